@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# Configures and builds into build/ (and the sanitizer core build into build-asan/ with --asan).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+jobs=$(nproc 2>/dev/null || echo 2)
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build build -j "$jobs"
+if [ "${1:-}" = "--asan" ]; then
+  cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DLINTARO_CORE_ONLY=ON \
+    -DLINTARO_SANITIZE=ON >/dev/null
+  cmake --build build-asan -j "$jobs"
+fi
