@@ -1,0 +1,507 @@
+// The main window's layout and its bindings: every control at its place with its caption, hint
+// and initial state, and every event bound to its handler through the error-report wrapper.
+#include "MyLintaro/form1.h"
+
+#include "help/help_form.h"
+
+#include "MyLintaro/subtitle_model.h"
+#include "MyLintaro/subtitle_view.h"
+#include "MyLintaro/toolbar_icons.h"
+#include "MyLintaro/up_down.h"
+#include "platform/byte_text.h"
+#include "timing/frame_ratio.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QStatusBar>
+#include <QTextEdit>
+#include <QToolBar>
+#include <QToolButton>
+
+using namespace lintaro;
+
+namespace {
+
+constexpr int kClientWidth = 647;
+constexpr int kClientHeight = 506;
+constexpr int kToolBarHeight = 32;
+constexpr int kStatusHeight = 19;
+constexpr int kListAreaHeight = 241;
+constexpr int kEditAreaHeight = 112;
+
+const char* const kGreeting =
+    "Lintaro 1.0, the advanced subtitle editor, by Zivozir Ovivarav Iruzo. Have fun with it!";
+
+QFrame* makePanel(QWidget* parent, const char* name, QRect geometry,
+                  QFrame::Shadow bevel = QFrame::Plain) {
+    auto* panel = new QFrame(parent);
+    panel->setObjectName(name);
+    panel->setGeometry(geometry);
+    if (bevel != QFrame::Plain) {
+        panel->setFrameStyle(QFrame::Panel | bevel);
+        panel->setLineWidth(1);
+    }
+    return panel;
+}
+
+QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, int x, int y,
+                  int width = -1) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setTextFormat(Qt::PlainText);
+    label->adjustSize();
+    label->move(x, y);
+    if (width > 0) label->resize(width, label->height());
+    return label;
+}
+
+template <class W> W* place(W* widget, const char* name, QRect geometry) {
+    widget->setObjectName(name);
+    widget->setGeometry(geometry);
+    return widget;
+}
+
+QPushButton* makeButton(QWidget* parent, const char* name, const QString& caption, QRect geometry,
+                        bool enabled = true) {
+    auto* b = place(new QPushButton(caption, parent), name, geometry);
+    b->setEnabled(enabled);
+    b->setAutoDefault(false);
+    return b;
+}
+
+} // namespace
+
+TForm1::TForm1(Dialogs& dialogs, QWidget* parent) : QMainWindow(parent), dialogs(dialogs) {
+    setObjectName("Form1");
+    setWindowTitle("Lintaro - Advanced Subtitle Editor");
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setAttribute(Qt::WA_QuitOnClose, true);
+
+    InModel = new SubtitleModel(this);
+    OutModel = new SubtitleModel(this);
+    fonti.font = font();
+    fonti.color = palette().color(QPalette::WindowText);
+
+    central = new QWidget(this);
+    central->setObjectName("client");
+    setCentralWidget(central);
+
+    createMenu();
+    createToolBar();
+    createListArea();
+    createOptionsArea();
+    createEditingArea();
+    createStatusBar();
+    layoutAreas();
+    setTabOrderChain();
+    bindEvents();
+    setFixedSize(kClientWidth, MainMenu1->sizeHint().height() + kClientHeight);
+    InPrint->setFocus();
+    FormCreate();
+}
+
+TForm1::~TForm1() { qApp->removeEventFilter(this); }
+
+void TForm1::setWindows(Taboutform* about, Thelpform* help, TPrintForm* print) {
+    aboutform = about;
+    helpform = help;
+    PrintForm = print;
+}
+
+void TForm1::FormCreate() { FrameRatio = 1.0; }
+
+void TForm1::createMenu() {
+    MainMenu1 = new QMenuBar(this);
+    MainMenu1->setObjectName("MainMenu1");
+    setMenuBar(MainMenu1);
+
+    auto menu = [this](const char* name, const QString& caption) {
+        QMenu* m = MainMenu1->addMenu(caption);
+        m->setObjectName(name);
+        m->menuAction()->setObjectName(QString(name) + "Action");
+        return m;
+    };
+    auto item = [this](QMenu* m, const char* name, const QString& caption) {
+        QAction* a = m->addAction(caption);
+        a->setObjectName(name);
+        a->setParent(this);
+        return a;
+    };
+    auto separator = [](QMenu* m, const char* name) { m->addSeparator()->setObjectName(name); };
+
+    File1 = menu("File1", "&File");
+    LoadfromFile1 = item(File1, "LoadfromFile1", "&Load from File...");
+    SavetoFile1 = item(File1, "SavetoFile1", "&Save to File...");
+    separator(File1, "N4");
+    OpenInputFileinNotepad1 = item(File1, "OpenInputFileinNotepad1", "&Open Input File in Notepad");
+    separator(File1, "N1");
+    PrintDestinationSubtitles1 = item(File1, "PrintDestinationSubtitles1", "&Print Subtitles...");
+    separator(File1, "N2");
+    Exit1 = item(File1, "Exit1", "&Exit");
+    LoadfromFile1->setIcon(QIcon(ColourPixmap("open")));
+    SavetoFile1->setIcon(QIcon(ColourPixmap("save")));
+    OpenInputFileinNotepad1->setIcon(QIcon(ColourPixmap("text")));
+    PrintDestinationSubtitles1->setIcon(QIcon(ColourPixmap("print")));
+
+    Edit1 = menu("Edit1", "&Edit");
+    mmod = item(Edit1, "mmod", "&Modify current line");
+    madd = item(Edit1, "madd", "&Add current line");
+    mdel = item(Edit1, "mdel", "&Delete current line");
+    // The keys are shown here; the window's event filter runs them (see handleEditShortcut).
+    mmod->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_Insert));
+    madd->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Insert));
+    mdel->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Delete));
+    for (QAction* a : {mmod, madd, mdel}) a->setShortcutContext(Qt::WidgetShortcut);
+
+    View1 = menu("View1", "&View");
+    SetSourceDestinationwindowFont1 = item(View1, "SetSourceDestinationwindowFont1",
+                                           "Set Source/Destination window Font...");
+    SetEditingSubtitlefont1 =
+        item(View1, "SetEditingSubtitlefont1", "Set Editied Subtitle font...");
+    separator(View1, "N3");
+    Hor = item(View1, "Hor", "Tile Source/Destination Subtitle Windows Horizontally");
+    Ver = item(View1, "Ver", "Tile Source/Destination Subtitle Windows Vertically");
+    Hor->setCheckable(true);
+    Ver->setCheckable(true);
+    Ver->setChecked(true);
+
+    Help1 = menu("Help1", "&Help");
+    SomeHelp1 = item(Help1, "SomeHelp1", "Some &Help...");
+    separator(Help1, "N5");
+    About1 = item(Help1, "About1", "&About...");
+}
+
+void TForm1::createToolBar() {
+    StandardToolBar = new QToolBar(central);
+    StandardToolBar->setObjectName("StandardToolBar");
+    StandardToolBar->setGeometry(0, 0, kClientWidth, kToolBarHeight);
+    StandardToolBar->setMovable(false);
+    StandardToolBar->setFloatable(false);
+
+    // Buttons sit at fixed places, as the window's layout gives them, not in the bar's flow.
+    auto button = [this](const char* name, int left, int width) {
+        auto* b = place(new QToolButton(StandardToolBar), name, QRect(left, 5, width, 22));
+        b->setAutoRaise(true);
+        b->setFocusPolicy(Qt::NoFocus);
+        b->setIconSize(QSize(16, 16));
+        return b;
+    };
+    // A button linked to a menu item runs the item's command and follows its enabled state.
+    auto linked = [&](const char* name, int left, const char* picture, QAction* action) {
+        QToolButton* b = button(name, left, 23);
+        b->setIcon(ToolbarIcon(picture));
+        auto sync = [b, action] {
+            b->setEnabled(action->isEnabled());
+            b->setVisible(action->isVisible());
+        };
+        sync();
+        connect(action, &QAction::changed, b, sync);
+        connect(b, &QToolButton::clicked, action, &QAction::trigger);
+        return b;
+    };
+    auto editorButton = [&](const char* name, int left, const char* picture, const char* hint) {
+        QToolButton* b = button(name, left, 23);
+        b->setIcon(ToolbarIcon(picture));
+        b->setToolTip(hint);
+        return b;
+    };
+    auto divider = [this](const char* name, int left) {
+        auto* d = place(new QFrame(StandardToolBar), name, QRect(left, 5, 8, 22));
+        d->setFrameStyle(QFrame::VLine | QFrame::Sunken);
+        return d;
+    };
+
+    OpenButton = linked("OpenButton", 4, "open", LoadfromFile1);
+    SaveButton = linked("SaveButton", 27, "save", SavetoFile1);
+    PrintButton = linked("PrintButton", 50, "print", PrintDestinationSubtitles1);
+    divider("ToolButton5", 73);
+    CutButton = editorButton("CutButton", 81, "cut", "Cut selected text to Clippboard");
+    CopyButton = editorButton("CopyButton", 104, "copy", "Copy selected text to Clippboard");
+    PasteButton = editorButton("PasteButton", 127, "paste", "Paste text from Clippboard");
+    UndoButton = editorButton("UndoButton", 150, "undo", "Undo changes");
+    divider("ToolButton1", 173);
+    SpeedButton1 = button("SpeedButton1", 181, 92);
+    SpeedButton1->setText("Src/Dest Font");
+    SpeedButton1->setToolTip("Select Source/Destination window Font...");
+    place(new QLabel(StandardToolBar), "Image1", QRect(273, 5, 8, 22));
+    SpeedButton2 = button("SpeedButton2", 281, 81);
+    SpeedButton2->setText("Editor Font");
+    SpeedButton2->setToolTip("Select Editbox Font...");
+}
+
+void TForm1::createListArea() {
+    Panel4 = makePanel(central, "Panel4", QRect(0, kToolBarHeight, kClientWidth, kListAreaHeight));
+    Panel5 = place(new QLabel(" Source Subtitle:", Panel4), "Panel5", QRect(8, 0, 89, 17));
+    Panel5->setToolTip("This Subtitles are not editable.");
+    Panel7 = place(new QLabel("Destination Subtitle:", Panel4), "Panel7", QRect(328, 0, 97, 17));
+    Panel7->setToolTip("Editable and Saveable Subtitles.");
+    for (QLabel* caption : {Panel5, Panel7}) {
+        caption->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        caption->setTextFormat(Qt::PlainText);
+    }
+    InPrint = place(new SubtitleView(Panel4), "InPrint", QRect(8, 16, 313, 217));
+    OutPrint = place(new SubtitleView(Panel4), "OutPrint", QRect(328, 16, 313, 217));
+    InPrint->setSubtitleModel(InModel);
+    OutPrint->setSubtitleModel(OutModel);
+}
+
+void TForm1::createOptionsArea() {
+    applybackpanel = makePanel(central, "applybackpanel", QRect(0, 0, kClientWidth, 104));
+    applypanel = makePanel(applybackpanel, "applypanel", QRect(8, 0, 633, 98), QFrame::Raised);
+    OptionsPanel = makePanel(applypanel, "OptionsPanel", QRect(1, 1, 631, 57));
+
+    srcframe = place(new QGroupBox("Framerates:", OptionsPanel), "srcframe", QRect(8, 0, 289, 57));
+    makeLabel(srcframe, "Label1", "Source Framerate", 8, 16);
+    makeLabel(srcframe, "Label2", "Destination Framerate", 120, 16);
+    makeLabel(srcframe, "Label3", "->", 104, 32);
+    auto combo = [this](const char* name, int left, const std::vector<std::string>& items) {
+        auto* c = place(new QComboBox(srcframe), name, QRect(left, 32, 89, 21));
+        c->setEditable(true);
+        c->setInsertPolicy(QComboBox::NoInsert);
+        for (const std::string& text : items) c->addItem(QString::fromStdString(text));
+        c->setCurrentIndex(0);
+        return c;
+    };
+    srcfr = combo("srcfr", 8, SourceFramerateItems());
+    dstfr = combo("dstfr", 120, DestinationFramerateItems());
+
+    GroupBox1 =
+        place(new QGroupBox("Displacements:", OptionsPanel), "GroupBox1", QRect(304, 0, 321, 57));
+    makeLabel(GroupBox1, "Label4", "Seconds", 48, 16);
+    makeLabel(GroupBox1, "Label5", "Frames", 120, 16);
+    makeLabel(GroupBox1, "Label6", "1->100000", 240, 16)
+        ->setToolTip("Number is multiplied by 100000\nSo NO DECIMALS are used here.");
+    makeLabel(GroupBox1, "Label7", "Offset:", 8, 36);
+    makeLabel(GroupBox1, "Label8", "Multiplier:", 192, 36)
+        ->setToolTip("Number is multiplied by 100000, so no decimals are used here.\n"
+                     "Please read HELP.");
+    secs = place(new QLineEdit("0", GroupBox1), "secs", QRect(48, 32, 49, 21));
+    secs->setEnabled(false);
+    secs->setToolTip("Please Choose the correct Source Subtitle Framerate.\n"
+                     "Otherwise the Offset set in seconds will not be calculated correctly.");
+    UpDown1 = place(new UpDown(secs, 0, 3600, 1, GroupBox1), "UpDown1", QRect(97, 32, 15, 21));
+    offsettext = place(new QLineEdit("0", GroupBox1), "offsettext", QRect(120, 32, 49, 21));
+    UpDown2 =
+        place(new UpDown(offsettext, 0, 32000, 10, GroupBox1), "UpDown2", QRect(169, 32, 15, 21));
+    multiplytext = place(new QLineEdit("100000", GroupBox1), "multiplytext", QRect(240, 32, 65, 21));
+    multiplytext->setToolTip("110000 means FASTER playing;\n90000 means SLOVER playing.");
+    // The spinner follows its field's enabled state, as an attached spinner does.
+    UpDown1->setEnabled(false);
+
+    TipkePanel = makePanel(applypanel, "TipkePanel", QRect(1, 58, 631, 39));
+    Button3 = makeButton(TipkePanel, "Button3", "A&pply to Dest. ->", QRect(8, 8, 105, 25), false);
+    Button3->setToolTip("Apply options: Copy Source through oprions to Destination");
+    Button1 =
+        makeButton(TipkePanel, "Button1", "&Copy Dest to Src <-", QRect(120, 8, 105, 25), false);
+    Button1->setToolTip("Overwrite Source with Destination...");
+    Button7 = makeButton(TipkePanel, "Button7", "Hide &Options", QRect(232, 8, 105, 25));
+}
+
+void TForm1::createEditingArea() {
+    Panel6 = makePanel(central, "Panel6", QRect(0, 0, kClientWidth, kEditAreaHeight));
+    Panel1 = makePanel(Panel6, "Panel1", QRect(8, 0, 633, 105), QFrame::Raised);
+    makeLabel(Panel1, "Label9", "Start", 8, 8);
+    makeLabel(Panel1, "Label10", "End", 72, 8);
+    makeLabel(Panel1, "Label11", "Text", 136, 8);
+    Ruler = makePanel(Panel1, "Ruler", QRect(160, 8, 465, 15));
+    RightInd = place(new QLabel(QString(QChar(0x25BC)), Ruler), "RightInd", QRect(202, 2, 10, 12));
+    QFont markerFont = RightInd->font();
+    markerFont.setPixelSize(11);
+    RightInd->setFont(markerFont);
+    RightInd->setStyleSheet("color: black");
+    RightInd->hide();
+
+    zac = place(new QLineEdit(Panel1), "zac", QRect(8, 24, 57, 21));
+    konc = place(new QLineEdit(Panel1), "konc", QRect(72, 24, 57, 21));
+    Besedilo = place(new QTextEdit(Panel1), "Besedilo", QRect(136, 24, 489, 41));
+    Besedilo->setAcceptRichText(false);
+    Besedilo->setTabChangesFocus(true);
+    Besedilo->setLineWrapMode(QTextEdit::WidgetWidth);
+    Besedilo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Besedilo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+
+    newline =
+        place(new QCheckBox("Add new line at Ruler", Panel1), "newline", QRect(8, 48, 129, 17));
+    newline->setToolTip("Move black arrow above Subtitle Text to set Auto line break at ruler...");
+    discardlb =
+        place(new QCheckBox("Discard line breaks", Panel1), "discardlb", QRect(8, 64, 121, 17));
+    discardlb->setToolTip("Erases pipes as line breaks in subtitle");
+    ct = place(new QCheckBox("Copy text to textbox", Panel1), "ct", QRect(8, 80, 121, 17));
+    ct->setChecked(true);
+    ct->setToolTip("If you are making a translation uncheck this for easyer work - text would not "
+                   "be copyed to edit textbox.");
+    Button2 = makeButton(Panel1, "Button2", "Apply new LB", QRect(136, 72, 89, 25));
+    Button2->setToolTip("Apply new line breaks and or ruler to all Subtitles.");
+    Button8 = makeButton(Panel1, "Button8", "&Srch/Replace", QRect(232, 72, 89, 25), false);
+    Button5 = makeButton(Panel1, "Button5", "&Modify", QRect(392, 72, 75, 25), false);
+    Button4 = makeButton(Panel1, "Button4", "&Add", QRect(472, 72, 75, 25));
+    Button6 = makeButton(Panel1, "Button6", "&Delete", QRect(552, 72, 75, 25), false);
+}
+
+void TForm1::createStatusBar() {
+    status = new QStatusBar(this);
+    status->setObjectName("status");
+    status->setSizeGripEnabled(false);
+    status->setFixedHeight(kStatusHeight);
+    setStatusBar(status);
+    const int widths[3] = {500, 80, 50};
+    for (int i = 0; i < 3; ++i) {
+        auto* panel = new QLabel(status);
+        panel->setObjectName(QString("statusPanel%1").arg(i));
+        panel->setTextFormat(Qt::PlainText);
+        panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        panel->setFixedWidth(widths[i]);
+        status->addWidget(panel);
+        statusPanels[i] = panel;
+    }
+    setPanel(0, kGreeting);
+}
+
+void TForm1::layoutAreas() {
+    const bool options = !OptionsPanel->isHidden();
+    applypanel->resize(633, options ? 98 : 41);
+    TipkePanel->move(1, options ? 58 : 1);
+    int y = kToolBarHeight;
+    Panel4->move(0, y);
+    y += Panel4->height();
+    applybackpanel->move(0, y);
+    y += applybackpanel->height();
+    Panel6->move(0, y);
+}
+
+void TForm1::setTabOrderChain() {
+    QWidget* chain[] = {InPrint, OutPrint, secs,    offsettext, multiplytext, srcfr,     dstfr,
+                        Button7, Button1,  Button3, Button4,    Button5,      Button6,   Button8,
+                        newline, zac,      konc,    discardlb,  Button2,      Besedilo,  ct};
+    for (std::size_t i = 1; i < std::size(chain); ++i) setTabOrder(chain[i - 1], chain[i]);
+}
+
+void TForm1::guarded(const std::function<void()>& handler) {
+    try {
+        handler();
+    } catch (const std::exception& e) {
+        QString text = BytesToQString(e.what());
+        if (!text.isEmpty() && text.back() > QChar('.')) text += '.';
+        QString caption = QApplication::applicationName();
+        if (caption.isEmpty()) caption = "Lintaro";
+        dialogs.errorReport(this, caption, text);
+    }
+}
+
+void TForm1::runFromControl(void (TForm1::*handler)()) {
+    guarded([this, handler] { (this->*handler)(); });
+}
+
+void TForm1::bindEvents() {
+    auto bind = [this](auto* sender, auto signal, void (TForm1::*handler)()) {
+        connect(sender, signal, this, [this, handler] { runFromControl(handler); });
+    };
+    bind(LoadfromFile1, &QAction::triggered, &TForm1::LoadfromFile1Click);
+    bind(SavetoFile1, &QAction::triggered, &TForm1::SavetoFile1Click);
+    bind(OpenInputFileinNotepad1, &QAction::triggered, &TForm1::OpenInputFileinNotepad1Click);
+    bind(PrintDestinationSubtitles1, &QAction::triggered,
+         &TForm1::PrintDestinationSubtitles1Click);
+    bind(Exit1, &QAction::triggered, &TForm1::Exit1Click);
+    bind(Edit1, &QMenu::aboutToShow, &TForm1::Edit1Click);
+    bind(mmod, &QAction::triggered, &TForm1::mmodClick);
+    bind(madd, &QAction::triggered, &TForm1::maddClick);
+    bind(mdel, &QAction::triggered, &TForm1::mdelClick);
+    bind(SetSourceDestinationwindowFont1, &QAction::triggered,
+         &TForm1::SetSourceDestinationwindowFont1Click);
+    bind(SetEditingSubtitlefont1, &QAction::triggered, &TForm1::SetEditingSubtitlefont1Click);
+    bind(Hor, &QAction::triggered, &TForm1::HorClick);
+    bind(Ver, &QAction::triggered, &TForm1::VerClick);
+    bind(SomeHelp1, &QAction::triggered, &TForm1::SomeHelp1Click);
+    bind(About1, &QAction::triggered, &TForm1::About1Click);
+
+    bind(CutButton, &QToolButton::clicked, &TForm1::CutButtonClick);
+    bind(CopyButton, &QToolButton::clicked, &TForm1::CopyButtonClick);
+    bind(PasteButton, &QToolButton::clicked, &TForm1::PasteButtonClick);
+    bind(UndoButton, &QToolButton::clicked, &TForm1::UndoButtonClick);
+    bind(SpeedButton1, &QToolButton::clicked, &TForm1::SpeedButton1Click);
+    bind(SpeedButton2, &QToolButton::clicked, &TForm1::SpeedButton2Click);
+
+    bind(InPrint, &SubtitleView::leftClicked, &TForm1::InPrintClick);
+    bind(InPrint, &SubtitleView::keyReleased, &TForm1::InPrintKeyUp);
+    bind(OutPrint, &SubtitleView::leftClicked, &TForm1::OutPrintClick);
+    bind(OutPrint, &SubtitleView::keyReleased, &TForm1::OutPrintKeyUp);
+
+    bind(Button3, &QPushButton::clicked, &TForm1::Button3Click);
+    bind(Button1, &QPushButton::clicked, &TForm1::Button1Click);
+    bind(Button7, &QPushButton::clicked, &TForm1::Button7Click);
+    bind(Button2, &QPushButton::clicked, &TForm1::Button2Click);
+    bind(Button8, &QPushButton::clicked, &TForm1::Button8Click);
+    bind(Button5, &QPushButton::clicked, &TForm1::Button5Click);
+    bind(Button4, &QPushButton::clicked, &TForm1::Button4Click);
+    bind(Button6, &QPushButton::clicked, &TForm1::Button6Click);
+    bind(newline, &QCheckBox::clicked, &TForm1::newlineClick);
+    bind(discardlb, &QCheckBox::clicked, &TForm1::discardlbClick);
+    bind(Besedilo, &QTextEdit::textChanged, &TForm1::BesediloChange);
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* from, QWidget* to) {
+        // Leaving a framerate box for another control of this window recomputes the ratio.
+        auto inside = [](QWidget* box, QWidget* w) { return w && (w == box || box->isAncestorOf(w)); };
+        const bool leftBox = (inside(srcfr, from) && !inside(srcfr, to)) ||
+                             (inside(dstfr, from) && !inside(dstfr, to));
+        if (leftBox && to && to->window() == this) runFromControl(&TForm1::fr_change);
+    });
+    qApp->installEventFilter(this);
+}
+
+QString TForm1::panelText(int panel) const { return statusPanels[panel]->text(); }
+
+void TForm1::setPanel(int panel, const QString& text) { statusPanels[panel]->setText(text); }
+
+std::string TForm1::fieldBytes(const QLineEdit* field) const {
+    return QStringToBytes(field->text());
+}
+
+char TForm1::decimalSeparator() const {
+    const QString point = QLocale().decimalPoint();
+    return point.size() == 1 && point[0].unicode() < 128 ? char(point[0].unicode()) : '.';
+}
+
+MsgAnswer TForm1::ask(MsgKind kind, const QString& text, MsgButtons buttons) {
+    return dialogs.message(this, kind, text, buttons);
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride)
+        if (handleEditShortcut(watched, event)) return true;
+    return QMainWindow::eventFilter(watched, event);
+}
+
+bool TForm1::handleEditShortcut(QObject* watched, QEvent* event) {
+    auto* key = static_cast<QKeyEvent*>(event);
+    const auto mods = key->modifiers() & ~Qt::KeypadModifier;
+    QAction* item = nullptr;
+    if (key->key() == Qt::Key_Insert && mods == Qt::ShiftModifier) item = mmod;
+    else if (key->key() == Qt::Key_Insert && mods == Qt::ControlModifier) item = madd;
+    else if (key->key() == Qt::Key_Delete && mods == Qt::ControlModifier) item = mdel;
+    if (!item || !watched->isWidgetType()) return false;
+    QWidget* window = static_cast<QWidget*>(watched)->window();
+    const bool ours = window == this || (helpform && window == helpform);
+    if (!ours || QApplication::activeModalWidget()) return false;
+    event->accept();
+    if (event->type() == QEvent::KeyPress) {
+        runFromControl(&TForm1::Edit1Click);
+        if (item->isEnabled()) item->trigger();
+    }
+    return true;
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+    // Closing the main window ends the program at once, whatever the other windows show.
+    event->accept();
+    QApplication::quit();
+}

@@ -1,0 +1,188 @@
+#pragma once
+// The main window: the two lists, the options, the editing area, the menu, the tool bar and the
+// status bar. The handlers are grouped by command family into their own source files; the logic
+// they call lives in the core.
+#include "platform/dialogs.h"
+
+#include <QMainWindow>
+#include <QString>
+
+#include <functional>
+#include <string>
+
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QMenuBar;
+class QPushButton;
+class QStatusBar;
+class QTextEdit;
+class QToolBar;
+class QToolButton;
+
+namespace lintaro {
+class Taboutform;
+class Thelpform;
+class TPrintForm;
+class SubtitleModel;
+class SubtitleView;
+class UpDown;
+} // namespace lintaro
+
+class TForm1 : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit TForm1(lintaro::Dialogs& dialogs, QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    // The secondary windows, created after this one at start-up.
+    void setWindows(lintaro::Taboutform* about, lintaro::Thelpform* help,
+                    lintaro::TPrintForm* print);
+
+    lintaro::SubtitleModel* inModel() const { return InModel; }
+    lintaro::SubtitleModel* outModel() const { return OutModel; }
+    QString panelText(int panel) const;
+
+    // The state the common dialogs keep between openings.
+    struct FileDialogState {
+        QString fileName;
+        int filterIndex = 0;
+    };
+    const FileDialogState& openDialogState() const { return OpenDialog; }
+    const FileDialogState& saveDialogState() const { return SaveDialog; }
+    const lintaro::FontChoice& fontDialogState() const { return fonti; }
+
+    // Runs a handler the way every control runs it: a failure that escapes it is shown in the
+    // general error report, and the program goes on.
+    void guarded(const std::function<void()>& handler);
+
+public slots:
+    void FormCreate();
+    // Framerates and re-timing.
+    void fr_change();
+    void Button3Click();
+    void Button1Click();
+    // Files.
+    void LoadfromFile1Click();
+    void SavetoFile1Click();
+    void OpenInputFileinNotepad1Click();
+    void OpenButtonClick() {}
+    void SaveButtonClick() {}
+    void PrintDestinationSubtitles1Click();
+    // Selection.
+    void InPrintClick();
+    void OutPrintClick();
+    void InPrintKeyUp();
+    void OutPrintKeyUp();
+    void discardlbClick();
+    // Editing.
+    void Edit1Click();
+    void mmodClick();
+    void maddClick();
+    void mdelClick();
+    void Button4Click();
+    void Button5Click();
+    void Button6Click();
+    void BesediloChange();
+    void CutButtonClick();
+    void CopyButtonClick();
+    void PasteButtonClick();
+    void UndoButtonClick();
+    // Ruler and line breaks.
+    void newlineClick();
+    void Button2Click();
+    // Search.
+    void Button8Click();
+    // View, help, about.
+    void Button7Click();
+    void HorClick();
+    void VerClick();
+    void SetSourceDestinationwindowFont1Click();
+    void SetEditingSubtitlefont1Click();
+    void SpeedButton1Click();
+    void SpeedButton2Click();
+    void SomeHelp1Click();
+    void About1Click();
+    void Exit1Click();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void createMenu();
+    void createToolBar();
+    void createListArea();
+    void createOptionsArea();
+    void createEditingArea();
+    void createStatusBar();
+    void bindEvents();
+    void setTabOrderChain();
+    void layoutAreas();
+    // Shift+Insert, Ctrl+Insert, Ctrl+Delete: the Edit menu's keys, wherever the focus is.
+    bool handleEditShortcut(QObject* watched, QEvent* event);
+    void runFromControl(void (TForm1::*handler)());
+    void setPanel(int panel, const QString& text);
+    std::string fieldBytes(const QLineEdit* field) const;
+    char decimalSeparator() const;
+    lintaro::MsgAnswer ask(lintaro::MsgKind kind, const QString& text, lintaro::MsgButtons b);
+
+    lintaro::Dialogs& dialogs;
+    lintaro::Taboutform* aboutform = nullptr;
+    lintaro::Thelpform* helpform = nullptr;
+    lintaro::TPrintForm* PrintForm = nullptr;
+
+    lintaro::SubtitleModel* InModel = nullptr;
+    lintaro::SubtitleModel* OutModel = nullptr;
+    FileDialogState OpenDialog, SaveDialog;
+    lintaro::FontChoice fonti;
+
+    // Menu.
+    QMenuBar* MainMenu1 = nullptr;
+    QMenu *File1 = nullptr, *Edit1 = nullptr, *View1 = nullptr, *Help1 = nullptr;
+    QAction *LoadfromFile1 = nullptr, *SavetoFile1 = nullptr, *OpenInputFileinNotepad1 = nullptr,
+            *PrintDestinationSubtitles1 = nullptr, *Exit1 = nullptr;
+    QAction *mmod = nullptr, *madd = nullptr, *mdel = nullptr;
+    QAction *SetSourceDestinationwindowFont1 = nullptr, *SetEditingSubtitlefont1 = nullptr,
+            *Hor = nullptr, *Ver = nullptr;
+    QAction *SomeHelp1 = nullptr, *About1 = nullptr;
+
+    // Tool bar.
+    QWidget* central = nullptr;
+    QToolBar* StandardToolBar = nullptr;
+    QToolButton *OpenButton = nullptr, *SaveButton = nullptr, *PrintButton = nullptr,
+                *CutButton = nullptr, *CopyButton = nullptr, *PasteButton = nullptr,
+                *UndoButton = nullptr, *SpeedButton1 = nullptr, *SpeedButton2 = nullptr;
+
+    // List area.
+    QFrame* Panel4 = nullptr;
+    QLabel *Panel5 = nullptr, *Panel7 = nullptr;
+    lintaro::SubtitleView *InPrint = nullptr, *OutPrint = nullptr;
+
+    // Options and apply area.
+    QFrame *applybackpanel = nullptr, *applypanel = nullptr, *OptionsPanel = nullptr,
+           *TipkePanel = nullptr;
+    QGroupBox *srcframe = nullptr, *GroupBox1 = nullptr;
+    QComboBox *srcfr = nullptr, *dstfr = nullptr;
+    QLineEdit *secs = nullptr, *offsettext = nullptr, *multiplytext = nullptr;
+    lintaro::UpDown *UpDown1 = nullptr, *UpDown2 = nullptr;
+    QPushButton *Button3 = nullptr, *Button1 = nullptr, *Button7 = nullptr;
+
+    // Editing area.
+    QFrame *Panel6 = nullptr, *Panel1 = nullptr, *Ruler = nullptr;
+    QLabel* RightInd = nullptr;
+    QLineEdit *zac = nullptr, *konc = nullptr;
+    QTextEdit* Besedilo = nullptr;
+    QCheckBox *newline = nullptr, *discardlb = nullptr, *ct = nullptr;
+    QPushButton *Button2 = nullptr, *Button8 = nullptr, *Button5 = nullptr, *Button4 = nullptr,
+                *Button6 = nullptr;
+
+    // Status bar.
+    QStatusBar* status = nullptr;
+    QLabel* statusPanels[3] = {};
+};

@@ -1,0 +1,76 @@
+// Selecting a row in either list: the row numbers in the status bar, the mirror row selected in
+// the other list, and a destination row loaded into the edit fields.
+#include "MyLintaro/form1.h"
+#include "MyLintaro/subtitle_model.h"
+#include "MyLintaro/subtitle_view.h"
+#include "document/text_forms.h"
+#include "platform/byte_text.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTextEdit>
+
+using namespace lintaro;
+
+namespace {
+
+// Selects the mirror of a row in the other list: the row with the same start text, searched
+// from index 1 with the top row last; else the row at the same index, when there is one.
+// Returns the mirror's index when it was found by its start text.
+std::optional<std::size_t> selectMirror(SubtitleView* view, const SubtitleModel* model,
+                                        const std::string& start, std::size_t index) {
+    const auto mirror = model->list().findByStart(1, start);
+    if (mirror) {
+        view->selectRow(int(*mirror));
+        view->scrollRowIntoView(int(*mirror));
+    } else if (model->count() > index) {
+        view->selectRow(int(index));
+        view->scrollRowIntoView(int(index));
+    }
+    return mirror;
+}
+
+} // namespace
+
+void TForm1::OutPrintClick() {
+    const int selected = OutPrint->selectedRow();
+    if (selected < 0) return;
+    Button8->setEnabled(true);
+    setPanel(2, "DLine=" + QString::number(selected + 1));
+    const SubtitleRow& row = OutModel->at(std::size_t(selected));
+    zac->setText(BytesToQString(row.start));
+    konc->setText(BytesToQString(row.end));
+    QString text;
+    if (ct->isChecked()) {
+        // The editor holds one paragraph per display line.
+        text = discardlb->isChecked() ? BytesToQString(PipesToSpaces(row.text))
+                                      : BytesToQString(PipesToLineBreaks(row.text))
+                                            .replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    }
+    if (Besedilo->toPlainText() != text) Besedilo->setPlainText(text);
+    Button5->setEnabled(true);
+    Button6->setEnabled(true);
+    const auto mirror =
+        selectMirror(InPrint, InModel, QStringToBytes(zac->text()), std::size_t(selected));
+    if (mirror) setPanel(1, "SLine=" + QString::number(*mirror + 1));
+}
+
+void TForm1::InPrintClick() {
+    const int selected = InPrint->selectedRow();
+    if (selected < 0) return;
+    setPanel(1, "SLine=" + QString::number(selected + 1));
+    if (InModel->count() == 0 || OutModel->count() == 0) return;
+    const auto mirror =
+        selectMirror(OutPrint, OutModel, InModel->at(std::size_t(selected)).start,
+                     std::size_t(selected));
+    if (mirror) setPanel(2, "DLine=" + QString::number(*mirror + 1));
+}
+
+void TForm1::InPrintKeyUp() { InPrintClick(); }
+
+void TForm1::OutPrintKeyUp() { OutPrintClick(); }
+
+void TForm1::discardlbClick() {
+    if (OutModel->count() > 0) OutPrintClick();
+}

@@ -1,0 +1,36 @@
+#pragma once
+// The rows of one list as the list views show them: a table model over a SubtitleList.
+#include "document/subtitle.h"
+
+#include <QAbstractTableModel>
+
+namespace lintaro {
+
+class SubtitleModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    explicit SubtitleModel(QObject* parent = nullptr);
+
+    const SubtitleList& list() const { return list_; }
+    std::size_t count() const { return list_.count(); }
+    const SubtitleRow& at(std::size_t i) const { return list_.at(i); }
+
+    // Each change tells the views exactly what changed; a bulk replace is one reset.
+    void append(SubtitleRow row);
+    void insert(std::size_t i, SubtitleRow row);
+    void remove(std::size_t i);
+    void clear();
+    void setText(std::size_t i, std::string text);
+    void assign(std::vector<SubtitleRow> rows);
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+
+private:
+    SubtitleList list_;
+};
+
+} // namespace lintaro

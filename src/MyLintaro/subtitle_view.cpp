@@ -1,0 +1,127 @@
+#include "MyLintaro/subtitle_view.h"
+
+#include "MyLintaro/subtitle_model.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QStyledItemDelegate>
+
+namespace lintaro {
+
+namespace {
+
+// Underlines the row under the mouse pointer.
+class HotTrackDelegate : public QStyledItemDelegate {
+public:
+    explicit HotTrackDelegate(SubtitleView* view) : QStyledItemDelegate(view), view_(view) {}
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+        QStyledItemDelegate::initStyleOption(option, index);
+        if (index.row() == view_->hoveredRow()) option->font.setUnderline(true);
+    }
+
+private:
+    SubtitleView* view_;
+};
+
+} // namespace
+
+SubtitleView::SubtitleView(QWidget* parent) : QTreeView(parent) {
+    setRootIsDecorated(false);
+    setItemsExpandable(false);
+    setUniformRowHeights(true);
+    setAllColumnsShowFocus(true);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSortingEnabled(false);
+    setMouseTracking(true);
+    setItemDelegate(new HotTrackDelegate(this));
+    header()->setStretchLastSection(false);
+    header()->setSectionsMovable(false);
+    header()->setSectionsClickable(false);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+
+    // The selection stays visible while another control has the focus.
+    QPalette p = palette();
+    for (auto role : {QPalette::Highlight, QPalette::HighlightedText})
+        p.setColor(QPalette::Inactive, role, p.color(QPalette::Active, role));
+    setPalette(p);
+}
+
+void SubtitleView::setSubtitleModel(SubtitleModel* model) {
+    setModel(model);
+    header()->resizeSection(0, 60);
+    header()->resizeSection(1, 60);
+    header()->resizeSection(2, 600);
+    connect(model, &QAbstractItemModel::modelReset, this, [this] { setHoveredRow(-1); });
+}
+
+int SubtitleView::selectedRow() const {
+    if (!selectionModel()) return -1;
+    const QModelIndexList rows = selectionModel()->selectedRows();
+    return rows.isEmpty() ? -1 : rows.first().row();
+}
+
+void SubtitleView::selectRow(int row) {
+    if (!model() || row < 0 || row >= model()->rowCount()) return;
+    const QModelIndex index = model()->index(row, 0);
+    selectionModel()->setCurrentIndex(
+        index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+}
+
+void SubtitleView::scrollRowIntoView(int row) {
+    if (!model() || row < 0 || row >= model()->rowCount()) return;
+    scrollTo(model()->index(row, 0), QAbstractItemView::EnsureVisible);
+}
+
+void SubtitleView::mousePressEvent(QMouseEvent* event) {
+    const bool onRow = indexAt(event->position().toPoint()).isValid();
+    if (event->button() == Qt::LeftButton) leftPressed_ = true;
+    if (!onRow && event->button() == Qt::LeftButton && selectionModel()) {
+        // A click below the last row leaves no row selected.
+        selectionModel()->clearSelection();
+        selectionModel()->setCurrentIndex({}, QItemSelectionModel::NoUpdate);
+    }
+    QTreeView::mousePressEvent(event);
+}
+
+void SubtitleView::mouseReleaseEvent(QMouseEvent* event) {
+    QTreeView::mouseReleaseEvent(event);
+    if (event->button() == Qt::LeftButton && leftPressed_) {
+        leftPressed_ = false;
+        emit leftClicked();
+    }
+}
+
+void SubtitleView::mouseMoveEvent(QMouseEvent* event) {
+    const QModelIndex index = indexAt(event->position().toPoint());
+    setHoveredRow(index.isValid() ? index.row() : -1);
+    QTreeView::mouseMoveEvent(event);
+}
+
+void SubtitleView::leaveEvent(QEvent* event) {
+    setHoveredRow(-1);
+    QTreeView::leaveEvent(event);
+}
+
+void SubtitleView::keyReleaseEvent(QKeyEvent* event) {
+    QTreeView::keyReleaseEvent(event);
+    if (!event->isAutoRepeat()) emit keyReleased();
+}
+
+void SubtitleView::setHoveredRow(int row) {
+    if (row == hoveredRow_) return;
+    const int old = hoveredRow_;
+    hoveredRow_ = row;
+    viewport()->setCursor(row >= 0 ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    for (int r : {old, row})
+        if (r >= 0 && model() && r < model()->rowCount())
+            viewport()->update(visualRect(model()->index(r, 0))
+                                   .united(visualRect(model()->index(r, 2)))
+                                   .adjusted(-2000, 0, 2000, 0));
+}
+
+} // namespace lintaro

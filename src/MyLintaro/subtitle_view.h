@@ -1,0 +1,42 @@
+#pragma once
+// A list view of subtitle rows: three columns, whole-row single selection, the row under the
+// pointer underlined with a hand pointer. It reports a left click (anywhere in the list) and the
+// release of a key; other selection changes report nothing.
+#include <QTreeView>
+
+namespace lintaro {
+
+class SubtitleModel;
+
+class SubtitleView : public QTreeView {
+    Q_OBJECT
+public:
+    explicit SubtitleView(QWidget* parent = nullptr);
+
+    void setSubtitleModel(SubtitleModel* model);
+    // The selected row, or -1.
+    int selectedRow() const;
+    // Selects the row (dropping any other selection) without reporting a click.
+    void selectRow(int row);
+    // Scrolls so that the row is entirely visible.
+    void scrollRowIntoView(int row);
+    int hoveredRow() const { return hoveredRow_; }
+
+signals:
+    void leftClicked();
+    void keyReleased();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+
+private:
+    void setHoveredRow(int row);
+    int hoveredRow_ = -1;
+    bool leftPressed_ = false;
+};
+
+} // namespace lintaro

@@ -1,0 +1,90 @@
+// The framerate boxes, Apply and Copy Dest to Src.
+#include "MyLintaro/form1.h"
+#include "MyLintaro/subtitle_model.h"
+#include "MyLintaro/up_down.h"
+#include "document/errors.h"
+#include "platform/byte_text.h"
+#include "timing/conversions.h"
+#include "timing/frame_ratio.h"
+#include "timing/retime.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTime>
+
+using namespace lintaro;
+
+namespace {
+
+double secondsOfDay() { return QTime::currentTime().msecsSinceStartOfDay() / 1000.0; }
+
+QString elapsedSince(double start) {
+    return QString::fromStdString(ElapsedTimeText(start, secondsOfDay()));
+}
+
+} // namespace
+
+void TForm1::fr_change() {
+    const FrameRateDecision d = DecideFrameRatio(QStringToBytes(srcfr->currentText()),
+                                                 QStringToBytes(dstfr->currentText()),
+                                                 decimalSeparator());
+    // The source box is reset before the destination box's warning shows.
+    const bool sourceWarned = !d.warnings.empty() && d.warnings.front().rfind("Source", 0) == 0;
+    for (std::size_t i = 0; i < d.warnings.size(); ++i) {
+        ask(MsgKind::Warning, BytesToQString(d.warnings[i]), MsgButtons::Ok);
+        if (i == 0 && sourceWarned) srcfr->setEditText(BytesToQString(d.srcText));
+    }
+    srcfr->setEditText(BytesToQString(d.srcText));
+    dstfr->setEditText(BytesToQString(d.dstText));
+    if (d.error) throw MathError(*d.error);
+    FrameRatio = d.frameRatio;
+    secs->setEnabled(d.secsEnabled);
+    UpDown1->setEnabled(d.secsEnabled);
+}
+
+void TForm1::Button3Click() {
+    if (OutModel->count() > 0 &&
+        ask(MsgKind::Confirmation, "Are you sure you want to overwrite Destination Subtitles?",
+            MsgButtons::YesNo) != MsgAnswer::Yes)
+        return;
+    Button1->setEnabled(true);
+    Button8->setEnabled(false);
+    const double start = secondsOfDay();
+
+    RetimeOptions options;
+    options.offsetText = fieldBytes(offsettext);
+    options.srcfrText = QStringToBytes(srcfr->currentText());
+    options.secsText = fieldBytes(secs);
+    options.multiplyText = fieldBytes(multiplytext);
+    options.secsEnabled = secs->isEnabled();
+    options.frameRatio = FrameRatio;
+    options.decimalSeparator = decimalSeparator();
+    const RetimeParams params = ComputeRetimeParams(options);
+
+    std::vector<SubtitleRow> rows;
+    rows.reserve(InModel->count());
+    try {
+        RetimeRows(InModel->list().rows(), params, rows);
+    } catch (...) {
+        // The rows re-timed before the failing one stay.
+        OutModel->assign(std::move(rows));
+        throw;
+    }
+    OutModel->assign(std::move(rows));
+    setPanel(0, QString::number(OutModel->count()) +
+                    " lines of output was successfully generated in " + elapsedSince(start) +
+                    " seconds.");
+}
+
+void TForm1::Button1Click() {
+    if (ask(MsgKind::Confirmation,
+            "Are you sure you want to overwrite Source subtitles with Destination Subtitles? This "
+            "will clear and replace only Source subtitles textbox and will not affect to Source "
+            "file.",
+            MsgButtons::YesNo) != MsgAnswer::Yes)
+        return;
+    const double start = secondsOfDay();
+    InModel->assign(OutModel->list().rows());
+    setPanel(0, "Subtitles Applyed back in " + elapsedSince(start) + " seconds.");
+}

@@ -1,0 +1,44 @@
+#include "MyLintaro/up_down.h"
+
+#include <QLineEdit>
+#include <QToolButton>
+
+#include <algorithm>
+
+namespace lintaro {
+
+UpDown::UpDown(QLineEdit* associate, int min, int max, int increment, QWidget* parent)
+    : QWidget(parent), associate_(associate), min_(min), max_(max), increment_(increment),
+      position_(min) {
+    setFocusPolicy(Qt::NoFocus);
+    up_ = new QToolButton(this);
+    down_ = new QToolButton(this);
+    up_->setObjectName("up");
+    down_->setObjectName("down");
+    up_->setArrowType(Qt::UpArrow);
+    down_->setArrowType(Qt::DownArrow);
+    for (QToolButton* b : {up_, down_}) {
+        b->setFocusPolicy(Qt::NoFocus);
+        b->setAutoRepeat(true);
+        b->setIconSize(QSize(7, 7));
+    }
+    connect(up_, &QToolButton::clicked, this, [this] { stepBy(1); });
+    connect(down_, &QToolButton::clicked, this, [this] { stepBy(-1); });
+}
+
+void UpDown::resizeEvent(QResizeEvent*) {
+    const int half = height() / 2;
+    up_->setGeometry(0, 0, width(), half);
+    down_->setGeometry(0, half, width(), height() - half);
+}
+
+void UpDown::stepBy(int steps) {
+    // Start from the number in the field when it is one, else from the last position.
+    bool ok = false;
+    const int typed = associate_->text().trimmed().toInt(&ok);
+    const long long from = ok ? std::clamp(typed, min_, max_) : position_;
+    position_ = int(std::clamp<long long>(from + (long long)steps * increment_, min_, max_));
+    associate_->setText(QString::number(position_));
+}
+
+} // namespace lintaro

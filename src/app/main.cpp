@@ -1,0 +1,22 @@
+// Start-up: the application's title, the four windows in their order, then the event loop.
+#include "MyLintaro/app_windows.h"
+#include "MyLintaro/form1.h"
+#include "platform/qt_dialogs.h"
+
+#include <QApplication>
+#include <QScreen>
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName("Lintaro");
+
+    lintaro::QtDialogs dialogs;
+    const lintaro::AppWindows windows = lintaro::CreateWindows(dialogs);
+    TForm1* form = windows.Form1;
+    if (QScreen* screen = QApplication::primaryScreen())
+        form->move(screen->availableGeometry().center() - form->rect().center());
+    form->show();
+    const int result = QApplication::exec();
+    delete form;
+    return result;
+}
