@@ -20,7 +20,8 @@ struct RecordedMessage {
 class ScriptedDialogs : public Dialogs {
 public:
     // Answers, taken from the front. An empty queue answers as Escape would (Cancel, or No
-    // where there is no Cancel, OK for [OK]) and a file or font dialog is cancelled.
+    // where there is no Cancel, OK for [OK]) and a file or font dialog is cancelled. The error
+    // report has only OK and takes no answer from the queue.
     std::deque<MsgAnswer> answers;
     std::deque<std::optional<FileChoice>> openAnswers, saveAnswers;
     std::deque<std::optional<FontChoice>> fontAnswers;

@@ -1,0 +1,130 @@
+#include "about/about_form.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QPixmap>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+
+static void RegisterLintaroResources() {
+    Q_INIT_RESOURCE(lintaro);
+}
+
+namespace lintaro {
+namespace {
+
+constexpr int kClientWidth = 412;
+constexpr int kClientHeight = 368;
+
+const char* const kAboutText =
+    "Lintaro 1.0, released on 16 May 2004.\n"
+    "\n"
+    "Lintaro is freeware. You may use it at home and at work, for as long as you like and "
+    "without paying anything. You may also give it to others and put it on web sites, disks "
+    "and magazine CDs, as long as it stays free, whole and unchanged, with this text included. "
+    "You may not sell it or charge money for it.\n"
+    "\n"
+    "The program comes as it is, with no warranty of any kind. The author is not responsible "
+    "for any damage or loss that its use may cause.\n"
+    "\n"
+    "Comments, ideas and bug reports are very welcome: please write them in an e-mail. "
+    "Knowing what you use Lintaro for helps to make the next version better.\n"
+    "\n"
+    "How to reach the author:\n"
+    "Zivozir Ovivarav Iruzo\n"
+    "E-mail: zivozir.iruzo@example.org\n";
+
+// A panel with a lowered bevel, as the memo and the picture sit in.
+QFrame* LoweredPanel(QWidget* parent, const char* name, const QRect& geometry) {
+    auto* panel = new QFrame(parent);
+    panel->setObjectName(QString::fromLatin1(name));
+    panel->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    panel->setGeometry(geometry);
+    return panel;
+}
+
+// A bevel line: a sunken horizontal line along the top or bottom edge of its box.
+QFrame* BevelLine(QWidget* parent, const char* name, const QRect& geometry, bool atTop) {
+    auto* line = new QFrame(parent);
+    line->setObjectName(QString::fromLatin1(name));
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Sunken);
+    line->setGeometry(geometry);
+    // The line is drawn across the middle of the frame rectangle: a two-pixel rectangle at the
+    // edge puts it there.
+    line->setFrameRect(QRect(0, atTop ? 0 : geometry.height() - 2, geometry.width(), 2));
+    return line;
+}
+
+} // namespace
+
+QString Taboutform::TitleLine() {
+    return QStringLiteral("Lintaro 1.0 (16 May 2004) by Zivozir Ovivarav Iruzo");
+}
+
+Taboutform::Taboutform(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint) {
+    RegisterLintaroResources();
+    setObjectName(QStringLiteral("aboutform"));
+    setWindowTitle(QStringLiteral("About Zivozir Ovivarav Iruzo"));
+    setFixedSize(kClientWidth, kClientHeight);
+
+    panel1_ = LoweredPanel(this, "panel1", QRect(8, 8, 397, 321));
+
+    PosojaNapis_ = new QLabel(panel1_);
+    PosojaNapis_->setObjectName(QStringLiteral("PosojaNapis"));
+    const QPixmap banner(QStringLiteral(":/banner.png"));
+    PosojaNapis_->setPixmap(banner);
+    PosojaNapis_->setGeometry(
+        QRect(QPoint(8, 8), banner.isNull() ? QSize(380, 99) : banner.size()));
+
+    Bevel2_ = BevelLine(panel1_, "Bevel2", QRect(8, 112, 381, 9), true);
+
+    Label1_ = new QLabel(TitleLine(), panel1_);
+    Label1_->setObjectName(QStringLiteral("Label1"));
+    QFont bold = Label1_->font();
+    bold.setBold(true);
+    Label1_->setFont(bold);
+    Label1_->setGeometry(8, 120, 353, 13);
+
+    Panel2_ = LoweredPanel(panel1_, "Panel2", QRect(8, 136, 381, 177));
+
+    Besedilo_ = new QPlainTextEdit(Panel2_);
+    Besedilo_->setObjectName(QStringLiteral("Besedilo"));
+    Besedilo_->setGeometry(8, 8, 365, 161);
+    Besedilo_->setFrameShape(QFrame::NoFrame);
+    Besedilo_->setReadOnly(true);
+    Besedilo_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    Besedilo_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Besedilo_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    QPalette face = Besedilo_->palette();
+    face.setColor(QPalette::Base, face.color(QPalette::Button));
+    Besedilo_->setPalette(face);
+    Besedilo_->setPlainText(QString::fromUtf8(kAboutText));
+
+    Bevel1_ = BevelLine(this, "Bevel1", QRect(8, 352, 305, 9), false);
+
+    Button1_ = new QPushButton(QStringLiteral("&Close"), this);
+    Button1_->setObjectName(QStringLiteral("Button1"));
+    Button1_->setGeometry(324, 336, 81, 25);
+    Button1_->setDefault(true);
+    connect(Button1_, &QPushButton::clicked, this, &Taboutform::Button1Click);
+}
+
+void Taboutform::Button1Click() {
+    hide();
+}
+
+void Taboutform::showEvent(QShowEvent* event) {
+    // Centred on the screen the first time; afterwards it opens where the user left it.
+    if (!placed_) {
+        placed_ = true;
+        if (const QScreen* s = screen())
+            move(s->availableGeometry().center() - QPoint(width() / 2, height() / 2));
+    }
+    QDialog::showEvent(event);
+}
+
+} // namespace lintaro

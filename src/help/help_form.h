@@ -1,0 +1,35 @@
+#pragma once
+// The help window: a short read-only guide to offset, multiplier and quick editing. Created
+// hidden at start-up and shown modeless; closing it only hides it, so the text keeps its scroll
+// position between showings.
+#include <QDialog>
+
+class QFrame;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace lintaro {
+
+class Thelpform : public QDialog {
+    Q_OBJECT
+public:
+    explicit Thelpform(QWidget* parent = nullptr);
+
+    // The text the window shows.
+    static QString HelpText();
+
+public slots:
+    // The "&Close" button: hides the window.
+    void Button1Click();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    QFrame* Panel2_ = nullptr;
+    QPlainTextEdit* Besedilo_ = nullptr;
+    QPushButton* Button1_ = nullptr;
+    bool placed_ = false;
+};
+
+} // namespace lintaro

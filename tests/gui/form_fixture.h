@@ -1,0 +1,65 @@
+#pragma once
+// A main window with its secondary windows, driven through the scripted dialogs.
+#include "MyLintaro/app_windows.h"
+#include "MyLintaro/form1.h"
+#include "MyLintaro/subtitle_model.h"
+#include "MyLintaro/subtitle_view.h"
+#include "platform/scripted_dialogs.h"
+#include "timing/frame_ratio.h"
+
+#include <QApplication>
+#include <QLocale>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class FormTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        QLocale::setDefault(QLocale::c());
+        windows = lintaro::CreateWindows(dialogs);
+        form = windows.Form1;
+    }
+    void TearDown() override {
+        delete form;
+        QLocale::setDefault(QLocale::system());
+    }
+
+    template <class T = QWidget> T* find(const char* name) const {
+        T* w = form->findChild<T*>(name);
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+    QAction* action(const char* name) const { return find<QAction>(name); }
+
+    void showActive() {
+        form->show();
+        QApplication::setActiveWindow(form);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+    }
+
+    static std::vector<lintaro::SubtitleRow> rows(std::initializer_list<lintaro::SubtitleRow> r) {
+        return r;
+    }
+    void setSource(std::vector<lintaro::SubtitleRow> r) { form->inModel()->assign(std::move(r)); }
+    void setDestination(std::vector<lintaro::SubtitleRow> r) {
+        form->outModel()->assign(std::move(r));
+    }
+    std::vector<lintaro::SubtitleRow> source() const { return form->inModel()->list().rows(); }
+    std::vector<lintaro::SubtitleRow> destination() const {
+        return form->outModel()->list().rows();
+    }
+    QStringList messageTexts() const {
+        QStringList texts;
+        for (const auto& m : dialogs.messages) texts << m.text;
+        return texts;
+    }
+    void click(const char* buttonName) { QTest::mouseClick(find(buttonName), Qt::LeftButton); }
+
+    lintaro::ScriptedDialogs dialogs;
+    lintaro::AppWindows windows{};
+    TForm1* form = nullptr;
+};

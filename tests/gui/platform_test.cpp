@@ -1,0 +1,589 @@
+// The platform layer: the scripted and the Qt dialogs, the lossless byte text and the editor
+// launcher.
+#include "platform/byte_text.h"
+#include "platform/editor_launcher.h"
+#include "platform/qt_dialogs.h"
+#include "platform/scripted_dialogs.h"
+
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFontDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace lintaro {
+namespace {
+
+using ::testing::ElementsAre;
+
+std::u16string U16(const QString& s) {
+    return s.toStdU16String();
+}
+std::vector<std::u16string> U16(const QStringList& list) {
+    std::vector<std::u16string> out;
+    for (const QString& s : list)
+        out.push_back(s.toStdU16String());
+    return out;
+}
+
+// ---------------------------------------------------------------------------------------------
+// ScriptedDialogs
+
+TEST(ScriptedDialogs, EmptyQueuesAnswerAsEscapeAndCancelTheDialogs) {
+    ScriptedDialogs d;
+    EXPECT_EQ(d.message(nullptr, MsgKind::Information, "i", MsgButtons::Ok), MsgAnswer::Ok);
+    EXPECT_EQ(d.message(nullptr, MsgKind::Warning, "w", MsgButtons::YesNo), MsgAnswer::No);
+    EXPECT_EQ(d.message(nullptr, MsgKind::Error, "e", MsgButtons::YesNoCancel), MsgAnswer::Cancel);
+    EXPECT_EQ(d.openFile(nullptr, {}), std::nullopt);
+    EXPECT_EQ(d.saveFile(nullptr, {}), std::nullopt);
+    EXPECT_FALSE(d.chooseFont(nullptr, {}).has_value());
+    EXPECT_FALSE(d.printerSetup(nullptr, nullptr));
+}
+
+TEST(ScriptedDialogs, RecordsRequestsAndAnswersFromTheFront) {
+    ScriptedDialogs d;
+    d.answers = {MsgAnswer::Yes, MsgAnswer::Cancel};
+    d.saveAnswers = {FileChoice{"/tmp/out.sub", 2}};
+    d.printerAnswers = {true};
+    std::vector<std::size_t> queuedWhileShowing;
+    d.onMessage = [&](const RecordedMessage& m) {
+        EXPECT_EQ(&m, &d.messages.back());
+        queuedWhileShowing.push_back(d.answers.size());
+    };
+
+    EXPECT_EQ(d.message(nullptr, MsgKind::Confirmation, "q1", MsgButtons::YesNo), MsgAnswer::Yes);
+    d.errorReport(nullptr, "Lintaro", "Disk full.");
+    EXPECT_EQ(d.message(nullptr, MsgKind::Warning, "q2", MsgButtons::YesNoCancel),
+              MsgAnswer::Cancel);
+
+    ASSERT_EQ(d.messages.size(), 3u);
+    EXPECT_EQ(d.messages[0].kind, MsgKind::Confirmation);
+    EXPECT_EQ(d.messages[0].caption, "Confirm");
+    EXPECT_EQ(d.messages[0].text, "q1");
+    EXPECT_EQ(d.messages[0].buttons, MsgButtons::YesNo);
+    EXPECT_FALSE(d.messages[0].errorReport);
+    EXPECT_EQ(d.messages[1].kind, MsgKind::Error);
+    EXPECT_EQ(d.messages[1].caption, "Lintaro");
+    EXPECT_EQ(d.messages[1].text, "Disk full.");
+    EXPECT_EQ(d.messages[1].buttons, MsgButtons::Ok);
+    EXPECT_TRUE(d.messages[1].errorReport);
+    EXPECT_EQ(d.messages[2].caption, "Warning");
+    // The hook ran before each answer was taken; the error report took none.
+    EXPECT_THAT(queuedWhileShowing, ElementsAre(2u, 1u, 1u));
+
+    FileDialogRequest request{"Save MicroDVD Output", {"A (*.sub)", "B (*.txt)"}, "x.sub", 1};
+    const auto saved = d.saveFile(nullptr, request);
+    ASSERT_TRUE(saved.has_value());
+    EXPECT_EQ(saved->fileName, "/tmp/out.sub");
+    EXPECT_EQ(saved->filterIndex, 2);
+    ASSERT_EQ(d.saveRequests.size(), 1u);
+    EXPECT_EQ(d.saveRequests[0].title, "Save MicroDVD Output");
+    EXPECT_EQ(d.saveRequests[0].fileName, "x.sub");
+    EXPECT_EQ(d.saveRequests[0].filterIndex, 1);
+
+    QFont font("Courier New", 11);
+    d.chooseFont(nullptr, {font, Qt::red});
+    ASSERT_EQ(d.fontRequests.size(), 1u);
+    EXPECT_EQ(d.fontRequests[0].color, QColor(Qt::red));
+    EXPECT_TRUE(d.printerSetup(nullptr, nullptr));
+    EXPECT_FALSE(d.printerSetup(nullptr, nullptr));
+    EXPECT_EQ(d.printerSetups, 2);
+    d.startEditor("/tmp/a b.sub");
+    EXPECT_THAT(d.editorStarts, ElementsAre("/tmp/a b.sub"));
+}
+
+TEST(MsgCaption, NamesEachKind) {
+    EXPECT_EQ(MsgCaption(MsgKind::Warning), "Warning");
+    EXPECT_EQ(MsgCaption(MsgKind::Error), "Error");
+    EXPECT_EQ(MsgCaption(MsgKind::Information), "Information");
+    EXPECT_EQ(MsgCaption(MsgKind::Confirmation), "Confirm");
+}
+
+// ---------------------------------------------------------------------------------------------
+// Byte text
+
+struct ByteTextCase {
+    std::string bytes;
+    std::u16string shown;
+};
+
+TEST(ByteText, ShowsUtf8AndEscapesEveryOtherByteLosslessly) {
+    using namespace std::string_literals;
+    const std::vector<ByteTextCase> cases = {
+        {"", u""},
+        {"{1}{25}Hello|world\r\n"s, u"{1}{25}Hello|world\r\n"},
+        {"a\0b\rc\nd"s, u"a\0b\rc\nd"s},
+        {"\xC4\x8D"
+         "a\xC5\xA1"
+         "a",
+         u"\u010Da\u0161a"},                           // čaša in UTF-8
+        {"\xE2\x82\xAC", u"\u20AC"},                   // €
+        {"\xF0\x9F\x98\x80", u"\U0001F600"},           // outside the BMP
+        {"\xED\x9F\xBF", u"\uD7FF"},                   // last before the surrogates
+        {"\xF4\x8F\xBF\xBF", u"\U0010FFFF"},           // last code point
+        {"\xEF\x9D\xBF\xEF\xA0\x80", u"\uF77F\uF800"}, // either side of the escapes
+        {"\x9E"
+         "aba \xE8"
+         "as",
+         u"\uF79Eaba \uF7E8as"}, // žaba čas in Latin-2
+        {"\xFF", u"\uF7FF"},
+        {"\x80", u"\uF780"}, // lone continuation byte
+        {"\xC4", u"\uF7C4"}, // truncated at the end
+        {"\xE2\x82", u"\uF7E2\uF782"},
+        {"\xE2\x82"
+         "A",
+         u"\uF7E2\uF782A"}, // truncated mid-text
+        {"\xF0\x9F\x98", u"\uF7F0\uF79F\uF798"},
+        {"\xC0\x80", u"\uF7C0\uF780"}, // overlong NUL
+        {"\xC1\xBF", u"\uF7C1\uF7BF"},
+        {"\xE0\x80\xAF", u"\uF7E0\uF780\uF7AF"},           // overlong '/'
+        {"\xF0\x8F\xBF\xBF", u"\uF7F0\uF78F\uF7BF\uF7BF"}, // overlong U+FFFF
+        {"\xED\xA0\x80", u"\uF7ED\uF7A0\uF780"},           // surrogate D800
+        {"\xED\xBF\xBF", u"\uF7ED\uF7BF\uF7BF"},           // surrogate DFFF
+        {"\xF4\x90\x80\x80", u"\uF7F4\uF790\uF780\uF780"}, // above U+10FFFF
+        {"\xF5\x80\x80\x80", u"\uF7F5\uF780\uF780\uF780"},
+        {"\xEF\x9E\x80", u"\uF7EF\uF79E\uF780"}, // U+F780 itself is escaped
+        {"\xEF\x9F\xBF", u"\uF7EF\uF79F\uF7BF"}, // and U+F7FF
+        {"\xEF\x9E\x80\xC4\x8D", u"\uF7EF\uF79E\uF780\u010D"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.bytes));
+        const QString shown = BytesToQString(c.bytes);
+        EXPECT_EQ(U16(shown), c.shown);
+        EXPECT_EQ(QStringToBytes(shown), c.bytes);
+    }
+}
+
+// Every string of up to four bytes over an alphabet of the bytes where UTF-8's rules change,
+// every two-byte string, and random longer ones, come back unchanged.
+TEST(ByteText, EveryByteStringRoundTrips) {
+    const std::string edges("\x00\x41\x7F\x80\x8F\x90\x9E\x9F\xA0\xBF\xC0\xC1\xC2\xDF\xE0\xE2"
+                            "\xED\xEF\xF0\xF4\xF5\xFF",
+                            22);
+    std::vector<std::string> inputs;
+    for (int b0 = 0; b0 < 256; ++b0)
+        for (int b1 = -1; b1 < 256; ++b1) {
+            std::string s(1, char(b0));
+            if (b1 >= 0) s += char(b1);
+            inputs.push_back(s);
+        }
+    for (char a : edges)
+        for (char b : edges)
+            for (char c : edges) {
+                inputs.push_back({a, b, c});
+                for (char d : edges)
+                    inputs.push_back({a, b, c, d});
+            }
+    std::mt19937 rng(20240611);
+    for (int i = 0; i < 20000; ++i) {
+        std::string s(rng() % 24, '\0');
+        for (char& ch : s)
+            ch = (rng() % 2) ? edges[rng() % edges.size()] : char(rng());
+        inputs.push_back(s);
+    }
+    int failures = 0;
+    for (const std::string& s : inputs) {
+        if (QStringToBytes(BytesToQString(s)) != s && ++failures <= 5)
+            ADD_FAILURE() << "does not round-trip: " << ::testing::PrintToString(s);
+    }
+    EXPECT_EQ(failures, 0);
+}
+
+TEST(ByteText, TypedTextIsWrittenAsUtf8) {
+    EXPECT_EQ(QStringToBytes(QString::fromUtf8("Čas ž € \U0001F600")),
+              "\xC4\x8C"
+              "as \xC5\xBE \xE2\x82\xAC \xF0\x9F\x98\x80");
+    // A lone surrogate has no UTF-8 form: it is written as U+FFFD.
+    EXPECT_EQ(QStringToBytes(QString(QChar(0xD800)) + u'x'), "\xEF\xBF\xBDx");
+}
+
+// ---------------------------------------------------------------------------------------------
+// Editor launcher
+
+struct ExecCase {
+    const char* exec;
+    QStringList command;
+};
+
+TEST(EditorLauncher, DesktopExecGivesTheFileAsOneArgument) {
+    const QString f = "/home/u/a b \"c\";x.sub";
+    const std::vector<ExecCase> cases = {
+        {"gedit %U", {"gedit", f}},
+        {"kate -b %u", {"kate", "-b", f}},
+        {"mousepad", {"mousepad", f}}, // no field code: appended
+        {"geany --new-instance %F %i %c", {"geany", "--new-instance", f}},
+        {"xed %f %f", {"xed", f}}, // the file once
+        {"\"/opt/My Editor/bin/edit\" --file=%f", {"/opt/My Editor/bin/edit", "--file=" + f}},
+        {"edit \"say \\\\\"hi\\\\\"\" 100%%", {"edit", "say \"hi\"", "100%", f}},
+        {"edit\\s-x %F", {"edit", "-x", f}}, // \s is a space
+        {"edit \"\" %F", {"edit", "", f}},   // an empty quoted argument
+        {"edit \"unterminated %F", {}},
+        {"%F", {}},
+        {"", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.exec);
+        EXPECT_EQ(U16(DesktopExecCommand(QString::fromUtf8(c.exec), f)), U16(c.command));
+    }
+}
+
+// Sets environment variables for one test and puts the old values back.
+class EnvGuard {
+public:
+    void set(const char* name, const QByteArray& value) {
+        saved_.push_back({name, qgetenv(name), qEnvironmentVariableIsSet(name)});
+        qputenv(name, value);
+    }
+    ~EnvGuard() {
+        for (auto it = saved_.rbegin(); it != saved_.rend(); ++it) {
+            if (it->wasSet)
+                qputenv(it->name, it->value);
+            else
+                qunsetenv(it->name);
+        }
+    }
+
+private:
+    struct Saved {
+        const char* name;
+        QByteArray value;
+        bool wasSet;
+    };
+    std::vector<Saved> saved_;
+};
+
+// A scratch folder with a bin folder holding the recording editor, made current for the test.
+class LauncherTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(tmp_.isValid());
+        ASSERT_TRUE(QDir(tmp_.path()).mkpath("bin"));
+        ASSERT_TRUE(QDir(tmp_.path()).mkpath("empty"));
+        oldCurrent_ = QDir::currentPath();
+        QDir::setCurrent(tmp_.path());
+        env_.set("LINTARO_EDITOR_LOG", QFile::encodeName(log()));
+        // No desktop entries but those a test writes.
+        env_.set("XDG_DATA_HOME", QFile::encodeName(path("data")));
+        env_.set("XDG_DATA_DIRS", QFile::encodeName(path("empty")));
+    }
+    void TearDown() override { QDir::setCurrent(oldCurrent_); }
+
+    QString path(const QString& name) const { return tmp_.filePath(name); }
+    QString log() const { return path("editor.log"); }
+
+    void installRecorder(const QString& asName) {
+        const QString target = path("bin/" + asName);
+        ASSERT_TRUE(QFile::copy(LINTARO_FIXTURES "/platform/notepad", target));
+        ASSERT_TRUE(
+            QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    }
+    void writeFile(const QString& name, const QByteArray& content) {
+        QDir().mkpath(QFileInfo(path(name)).path());
+        QFile f(path(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(content);
+        f.close();
+        f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+
+    // The arguments the recording editor received, once it has written them; it runs detached,
+    // so wait for it a while.
+    std::optional<QStringList> receivedArguments() const {
+        QDeadlineTimer deadline(10000);
+        while (!QFile::exists(log() + ".done") && !deadline.hasExpired())
+            QTest::qWait(20);
+        QFile f(log());
+        if (!f.open(QIODevice::ReadOnly)) return std::nullopt;
+        QStringList lines = QString::fromUtf8(f.readAll()).split(u'\n');
+        if (lines.isEmpty() || lines.takeLast() != "") return std::nullopt;
+        bool ok = false;
+        const int count = lines.value(0).toInt(&ok);
+        if (!ok || count != lines.size() - 1) return std::nullopt;
+        return lines.mid(1);
+    }
+
+    QTemporaryDir tmp_;
+    EnvGuard env_;
+    QString oldCurrent_;
+};
+
+// A name that a shell would split into three arguments and follow with "touch x.sub".
+const QString kTrickyName = "a b \"c\";touch x.sub;'d'";
+
+TEST_F(LauncherTest, StartsNotepadFromThePathWithTheNameAsOneArgument) {
+    installRecorder("notepad");
+    env_.set("PATH", QFile::encodeName(path("bin")) + ":" + qgetenv("PATH"));
+    const QString name = path(kTrickyName);
+
+    ASSERT_TRUE(StartTextEditor(name));
+    const auto args = receivedArguments();
+    ASSERT_TRUE(args.has_value());
+    EXPECT_EQ(U16(*args), U16(QStringList{name}));
+    EXPECT_FALSE(QFile::exists(path("x.sub"))) << "a shell ran the rest of the name";
+}
+
+TEST_F(LauncherTest, WithoutNotepadStartsTheDesktopsTextEditor) {
+    installRecorder("fake-editor");
+    writeFile("bin/xdg-mime",
+              "#!/bin/sh\n"
+              "[ \"$*\" = 'query default text/plain' ] && echo fake-editor.desktop\n");
+    writeFile("data/applications/fake-editor.desktop",
+              "[Desktop Entry]\nType=Application\nName=Fake\n"
+              "Exec=fake-editor --new-window %U\n"
+              "[Desktop Action Other]\nExec=other %U\n");
+    env_.set("PATH", QFile::encodeName(path("bin")));
+    const QString name = path(kTrickyName);
+
+    ASSERT_TRUE(StartTextEditor(name));
+    const auto args = receivedArguments();
+    ASSERT_TRUE(args.has_value());
+    EXPECT_EQ(U16(*args), U16(QStringList{"--new-window", name}));
+    EXPECT_FALSE(QFile::exists(path("x.sub")));
+}
+
+TEST_F(LauncherTest, FallsBackToAnInstalledEditorAndReportsWhenNoneStarts) {
+    // The desktop names a terminal editor, which started detached would show nothing.
+    writeFile("bin/xdg-mime", "#!/bin/sh\necho term-vi.desktop\n");
+    writeFile("data/applications/term-vi.desktop",
+              "[Desktop Entry]\nExec=fake-vi %F\nTerminal=true\n");
+    installRecorder("fake-vi");
+    env_.set("PATH", QFile::encodeName(path("bin")));
+    EXPECT_FALSE(StartTextEditor(path("a.sub")));
+
+    installRecorder("mousepad");
+    ASSERT_TRUE(StartTextEditor(path("a.sub")));
+    const auto args = receivedArguments();
+    ASSERT_TRUE(args.has_value());
+    EXPECT_EQ(U16(*args), U16(QStringList{path("a.sub")}));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Qt dialogs
+
+// Runs act on the first modal dialog of type T that shows; gives up after some seconds.
+template <typename T> void WhenShown(std::function<void(T*)> act) {
+    auto* timer = new QTimer;
+    auto deadline = std::make_shared<QDeadlineTimer>(10000);
+    QObject::connect(timer, &QTimer::timeout, [timer, deadline, act] {
+        T* dialog = qobject_cast<T*>(QApplication::activeModalWidget());
+        if (!dialog && !deadline->hasExpired()) return;
+        timer->stop();
+        timer->deleteLater();
+        if (dialog)
+            act(dialog);
+        else
+            ADD_FAILURE() << "no " << T::staticMetaObject.className() << " showed";
+    });
+    timer->start(10);
+}
+
+QPushButton* ButtonNamed(QMessageBox* box, const QString& text) {
+    for (QAbstractButton* b : box->buttons())
+        if (b->text() == text) return qobject_cast<QPushButton*>(b);
+    return nullptr;
+}
+
+QStringList ButtonTexts(QMessageBox* box) {
+    QStringList texts;
+    for (QAbstractButton* b : box->buttons())
+        texts << b->text();
+    texts.sort();
+    return texts;
+}
+
+enum class Act { Escape, CloseBox, Enter, ClickNo };
+
+struct BoxCase {
+    MsgKind kind;
+    MsgButtons buttons;
+    Act act;
+    QMessageBox::Icon icon;
+    QString caption;
+    QStringList buttonTexts; // sorted
+    QString defaultText;
+    QString escapeText;
+    MsgAnswer answer;
+};
+
+TEST(QtDialogs, MessageBoxesHaveTheirCaptionButtonsAndAnswers) {
+    const QStringList ync{"&No", "&Yes", "Cancel"}, yn{"&No", "&Yes"}, ok{"OK"};
+    const std::vector<BoxCase> cases = {
+        {MsgKind::Warning, MsgButtons::YesNoCancel, Act::Escape, QMessageBox::Warning, "Warning",
+         ync, "&Yes", "Cancel", MsgAnswer::Cancel},
+        {MsgKind::Error, MsgButtons::YesNo, Act::Escape, QMessageBox::Critical, "Error", yn, "&Yes",
+         "&No", MsgAnswer::No},
+        {MsgKind::Information, MsgButtons::Ok, Act::Escape, QMessageBox::Information, "Information",
+         ok, "OK", "OK", MsgAnswer::Ok},
+        {MsgKind::Confirmation, MsgButtons::YesNoCancel, Act::CloseBox, QMessageBox::Question,
+         "Confirm", ync, "&Yes", "Cancel", MsgAnswer::Cancel},
+        {MsgKind::Confirmation, MsgButtons::YesNo, Act::CloseBox, QMessageBox::Question, "Confirm",
+         yn, "&Yes", "&No", MsgAnswer::No},
+        {MsgKind::Error, MsgButtons::YesNoCancel, Act::Enter, QMessageBox::Critical, "Error", ync,
+         "&Yes", "Cancel", MsgAnswer::Yes},
+        {MsgKind::Warning, MsgButtons::YesNoCancel, Act::ClickNo, QMessageBox::Warning, "Warning",
+         ync, "&Yes", "Cancel", MsgAnswer::No},
+    };
+    QtDialogs dialogs;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.caption.toStdString() + " " + c.buttonTexts.join(',').toStdString());
+        WhenShown<QMessageBox>([&c](QMessageBox* box) {
+            EXPECT_EQ(box->windowTitle(), c.caption);
+            EXPECT_EQ(box->icon(), c.icon);
+            EXPECT_EQ(box->textFormat(), Qt::PlainText);
+            EXPECT_EQ(box->text(), "Line 1\n\nLine <b>3</b>\nLine 4");
+            EXPECT_EQ(ButtonTexts(box), c.buttonTexts);
+            EXPECT_EQ(box->defaultButton() ? box->defaultButton()->text() : "", c.defaultText);
+            EXPECT_EQ(box->escapeButton() ? box->escapeButton()->text() : "", c.escapeText);
+            switch (c.act) {
+            case Act::Escape:
+                QTest::keyClick(box, Qt::Key_Escape);
+                break;
+            case Act::CloseBox:
+                box->close();
+                break;
+            case Act::Enter:
+                QTest::keyClick(box, Qt::Key_Return);
+                break;
+            case Act::ClickNo:
+                ButtonNamed(box, "&No")->click();
+                break;
+            }
+            if (box->isVisible()) box->done(0); // never leave the test hanging
+        });
+        EXPECT_EQ(dialogs.message(nullptr, c.kind, "Line 1\r\rLine <b>3</b>\r\nLine 4", c.buttons),
+                  c.answer);
+    }
+
+    WhenShown<QMessageBox>([](QMessageBox* box) {
+        EXPECT_EQ(box->windowTitle(), "Lintaro");
+        EXPECT_EQ(box->icon(), QMessageBox::Critical);
+        EXPECT_EQ(ButtonTexts(box), QStringList{"OK"});
+        EXPECT_EQ(box->text(), "Cannot open\nthe file.");
+        QTest::keyClick(box, Qt::Key_Escape);
+        if (box->isVisible()) box->done(0);
+    });
+    dialogs.errorReport(nullptr, "Lintaro", "Cannot open\rthe file.");
+}
+
+// Presses the dialog's accepting button, as Enter would (QFileDialog hides accept()).
+void Accept(QDialog* dialog) {
+    dialog->accept();
+}
+
+class QtFileDialogsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(tmp_.isValid());
+        QFile existing(path("old.sub"));
+        ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
+    }
+    QString path(const QString& name) const { return tmp_.filePath(name); }
+    FileDialogRequest request(const QString& title, const QString& name, int filter) const {
+        return {title,
+                {"MicroDVD Subtitle File (*.sub)", "Text Documents (*.txt)", "All Files (*.*)"},
+                path(name),
+                filter};
+    }
+
+    QTemporaryDir tmp_;
+    QtDialogs dialogs_;
+};
+
+TEST_F(QtFileDialogsTest, OpenReturnsATypedMissingNameAndTheFilter) {
+    const auto r = request("Open MicroDVD Subtitle File", "missing.txt", 1);
+    WhenShown<QFileDialog>([&](QFileDialog* fd) {
+        EXPECT_EQ(fd->windowTitle(), r.title);
+        EXPECT_EQ(fd->acceptMode(), QFileDialog::AcceptOpen);
+        EXPECT_TRUE(fd->testOption(QFileDialog::DontUseNativeDialog));
+        EXPECT_EQ(fd->nameFilters(), r.filters);
+        EXPECT_EQ(fd->selectedNameFilter(), r.filters[1]);
+        EXPECT_EQ(QDir(fd->directory()).canonicalPath(), QDir(tmp_.path()).canonicalPath());
+        EXPECT_EQ(fd->selectedFiles().value(0), path("missing.txt"));
+        Accept(fd);
+        if (fd->isVisible()) fd->reject();
+    });
+    const auto choice = dialogs_.openFile(nullptr, r);
+    ASSERT_TRUE(choice.has_value());
+    EXPECT_EQ(choice->fileName, path("missing.txt"));
+    EXPECT_EQ(choice->filterIndex, 1);
+
+    WhenShown<QFileDialog>([](QFileDialog* fd) { fd->reject(); });
+    EXPECT_EQ(dialogs_.openFile(nullptr, r), std::nullopt);
+}
+
+TEST_F(QtFileDialogsTest, SaveAsksBeforeCreatingAFileAndNoGoesBackToTheDialog) {
+    const auto r = request("Save MicroDVD Output", "new", 0);
+    bool stayedAfterNo = false;
+    WhenShown<QFileDialog>([&](QFileDialog* fd) {
+        EXPECT_EQ(fd->acceptMode(), QFileDialog::AcceptSave);
+        EXPECT_EQ(fd->defaultSuffix(), "");
+        EXPECT_EQ(fd->selectedNameFilter(), r.filters[0]);
+        WhenShown<QMessageBox>([&](QMessageBox* box) {
+            EXPECT_EQ(box->windowTitle(), r.title);
+            EXPECT_EQ(box->text(), QDir::toNativeSeparators(path("new")) +
+                                       "\nThis file does not exist.\nDo you want to create it?");
+            EXPECT_EQ(ButtonTexts(box), (QStringList{"&No", "&Yes"}));
+            QTest::keyClick(box, Qt::Key_Escape);
+        });
+        Accept(fd);
+        stayedAfterNo = fd->isVisible();
+        WhenShown<QMessageBox>([](QMessageBox* box) { ButtonNamed(box, "&Yes")->click(); });
+        Accept(fd);
+        if (fd->isVisible()) fd->reject();
+    });
+    const auto choice = dialogs_.saveFile(nullptr, r);
+    EXPECT_TRUE(stayedAfterNo);
+    ASSERT_TRUE(choice.has_value());
+    EXPECT_EQ(choice->fileName, path("new")); // no extension added
+    EXPECT_EQ(choice->filterIndex, 0);
+}
+
+TEST_F(QtFileDialogsTest, SaveOverAnExistingFileAsksOnlyAboutReplacingIt) {
+    const auto r = request("Save MicroDVD Output", "old.sub", 2);
+    QString question;
+    WhenShown<QFileDialog>([&](QFileDialog* fd) {
+        WhenShown<QMessageBox>([&](QMessageBox* box) {
+            question = box->text();
+            box->button(QMessageBox::Yes) ? box->button(QMessageBox::Yes)->click() : box->reject();
+        });
+        Accept(fd);
+        if (fd->isVisible()) fd->reject();
+    });
+    const auto choice = dialogs_.saveFile(nullptr, r);
+    EXPECT_THAT(question.toStdString(), ::testing::HasSubstr("already exists"));
+    ASSERT_TRUE(choice.has_value());
+    EXPECT_EQ(choice->fileName, path("old.sub"));
+    EXPECT_EQ(choice->filterIndex, 2);
+}
+
+TEST(QtDialogs, FontDialogStartsAtTheFontAndKeepsTheColour) {
+    QtDialogs dialogs;
+    const FontChoice initial{QFont(QApplication::font().family(), 13), QColor(Qt::darkBlue)};
+    WhenShown<QFontDialog>([&](QFontDialog* fd) {
+        EXPECT_EQ(fd->currentFont().pointSize(), 13);
+        Accept(fd);
+    });
+    const auto chosen = dialogs.chooseFont(nullptr, initial);
+    ASSERT_TRUE(chosen.has_value());
+    EXPECT_EQ(chosen->font.pointSize(), 13);
+    EXPECT_EQ(chosen->color, initial.color);
+
+    WhenShown<QFontDialog>([](QFontDialog* fd) { fd->reject(); });
+    EXPECT_FALSE(dialogs.chooseFont(nullptr, initial).has_value());
+}
+
+} // namespace
+} // namespace lintaro
