@@ -19,7 +19,9 @@ namespace {
 const QStringList kFilters = {"MicroDVD Subtitle File (*.sub)", "Text Documents (*.txt)",
                               "All Files (*)"};
 
-double secondsOfDay() { return QTime::currentTime().msecsSinceStartOfDay() / 1000.0; }
+double secondsOfDay() {
+    return QTime::currentTime().msecsSinceStartOfDay() / 1000.0;
+}
 
 std::filesystem::path toPath(const QString& fileName) {
     return std::filesystem::path(QFile::encodeName(fileName).toStdString());
@@ -37,8 +39,8 @@ QString firstCharacters(const std::string& bytes, int count) {
 } // namespace
 
 void TForm1::LoadfromFile1Click() {
-    const auto choice = dialogs.openFile(
-        this, {"Open MicroDVD Subtitle File", kFilters, OpenDialog.fileName, OpenDialog.filterIndex});
+    const auto choice = dialogs.openFile(this, {"Open MicroDVD Subtitle File", kFilters,
+                                                OpenDialog.fileName, OpenDialog.filterIndex});
     if (!choice) return;
     OpenDialog = {choice->fileName, choice->filterIndex};
     Button3->setEnabled(true);
@@ -92,8 +94,8 @@ void TForm1::SavetoFile1Click() {
         }
     }
     WriteMicroDvd(toPath(target), OutModel->list());
-    setPanel(0, QString::number(OutModel->count()) + " lines were successfully saved to file: " +
-                    target + ".");
+    setPanel(0, QString::number(OutModel->count()) +
+                    " lines were successfully saved to file: " + target + ".");
     setWindowTitle("Lintaro [" + OpenDialog.fileName + "] -> [" + target + "]");
 }
 

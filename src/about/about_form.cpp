@@ -18,7 +18,7 @@ constexpr int kClientWidth = 412;
 constexpr int kClientHeight = 368;
 
 const char* const kAboutText =
-    "Lintaro 1.0, released on 16 May 2004.\n"
+    "Lintaro 1.0, released on 16 December 2026.\n"
     "\n"
     "Lintaro is freeware. You may use it at home and at work, for as long as you like and "
     "without paying anything. You may also give it to others and put it on web sites, disks "
@@ -60,7 +60,7 @@ QFrame* BevelLine(QWidget* parent, const char* name, const QRect& geometry, bool
 } // namespace
 
 QString Taboutform::TitleLine() {
-    return QStringLiteral("Lintaro 1.0 (16 May 2004) by Zivozir Ovivarav Iruzo");
+    return QStringLiteral("Lintaro 1.0 (16 December 2026) by Zivozir Ovivarav Iruzo");
 }
 
 Taboutform::Taboutform(QWidget* parent)
