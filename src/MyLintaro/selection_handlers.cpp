@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTextDocument>
 #include <QTextEdit>
 
 using namespace lintaro;
@@ -31,6 +32,12 @@ std::optional<std::size_t> selectMirror(SubtitleView* view, const SubtitleModel*
     return mirror;
 }
 
+// The editor's text with its line breaks as "\n" and every other character as it stands. Plain
+// text would show a no-break space as a space, hiding a change from one to the other.
+QString EditorText(const QTextEdit* editor) {
+    return editor->document()->toRawText().replace(QChar::ParagraphSeparator, u'\n');
+}
+
 } // namespace
 
 void TForm1::OutPrintClick() {
@@ -48,7 +55,8 @@ void TForm1::OutPrintClick() {
                                       : BytesToQString(PipesToLineBreaks(row.text))
                                             .replace(QLatin1String("\r\n"), QLatin1String("\n"));
     }
-    if (Besedilo->toPlainText() != text) Besedilo->setPlainText(text);
+    // Setting the same text again is no change: the editor's change handler runs only on one.
+    if (EditorText(Besedilo) != text) Besedilo->setPlainText(text);
     Button5->setEnabled(true);
     Button6->setEnabled(true);
     const auto mirror =
@@ -61,15 +69,18 @@ void TForm1::InPrintClick() {
     if (selected < 0) return;
     setPanel(1, "SLine=" + QString::number(selected + 1));
     if (InModel->count() == 0 || OutModel->count() == 0) return;
-    const auto mirror =
-        selectMirror(OutPrint, OutModel, InModel->at(std::size_t(selected)).start,
-                     std::size_t(selected));
+    const auto mirror = selectMirror(OutPrint, OutModel, InModel->at(std::size_t(selected)).start,
+                                     std::size_t(selected));
     if (mirror) setPanel(2, "DLine=" + QString::number(*mirror + 1));
 }
 
-void TForm1::InPrintKeyUp() { InPrintClick(); }
+void TForm1::InPrintKeyUp() {
+    InPrintClick();
+}
 
-void TForm1::OutPrintKeyUp() { OutPrintClick(); }
+void TForm1::OutPrintKeyUp() {
+    OutPrintClick();
+}
 
 void TForm1::discardlbClick() {
     if (OutModel->count() > 0) OutPrintClick();
