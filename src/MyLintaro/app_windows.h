@@ -22,8 +22,9 @@ struct AppWindows {
 // The font of every window: a narrow sans serif 11 pixels high.
 QFont WindowFont();
 
-// Sets the windows' font, then creates Form1, aboutform, helpform and PrintForm, in this order. The three secondary windows
-// belong to the main window and stay hidden; closing the main window ends the program.
+// Sets the windows' font, then creates Form1, aboutform, helpform and PrintForm, in this order. The
+// three secondary windows belong to the main window and stay hidden; closing the main window ends
+// the program.
 AppWindows CreateWindows(Dialogs& dialogs);
 
 } // namespace lintaro

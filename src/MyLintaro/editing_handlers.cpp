@@ -37,7 +37,15 @@ void TForm1::BesediloChange() {
     Button4->setEnabled(true);
 }
 
-void TForm1::CutButtonClick() { Besedilo->cut(); }
-void TForm1::CopyButtonClick() { Besedilo->copy(); }
-void TForm1::PasteButtonClick() { Besedilo->paste(); }
-void TForm1::UndoButtonClick() { Besedilo->undo(); }
+void TForm1::CutButtonClick() {
+    Besedilo->cut();
+}
+void TForm1::CopyButtonClick() {
+    Besedilo->copy();
+}
+void TForm1::PasteButtonClick() {
+    Besedilo->paste();
+}
+void TForm1::UndoButtonClick() {
+    Besedilo->undo();
+}

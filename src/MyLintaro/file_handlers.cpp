@@ -4,11 +4,10 @@
 #include "document/errors.h"
 #include "document/microdvd.h"
 #include "platform/byte_text.h"
-#include "timing/conversions.h"
+#include "platform/elapsed.h"
 
 #include <QFile>
 #include <QPushButton>
-#include <QTime>
 
 #include <filesystem>
 
@@ -18,10 +17,6 @@ namespace {
 
 const QStringList kFilters = {"MicroDVD Subtitle File (*.sub)", "Text Documents (*.txt)",
                               "All Files (*)"};
-
-double secondsOfDay() {
-    return QTime::currentTime().msecsSinceStartOfDay() / 1000.0;
-}
 
 std::filesystem::path toPath(const QString& fileName) {
     return std::filesystem::path(QFile::encodeName(fileName).toStdString());
@@ -44,7 +39,7 @@ void TForm1::LoadfromFile1Click() {
     if (!choice) return;
     OpenDialog = {choice->fileName, choice->filterIndex};
     Button3->setEnabled(true);
-    const double start = secondsOfDay();
+    const Stopwatch stopwatch;
     const QString name = OpenDialog.fileName;
     setWindowTitle("Lintaro [" + name + "]");
 
@@ -71,8 +66,7 @@ void TForm1::LoadfromFile1Click() {
     }
     InModel->assign(std::move(rows));
     setPanel(0, QString::number(InModel->count()) + " lines of Subtitle file: " + name +
-                    " successfully loaded in " +
-                    QString::fromStdString(ElapsedTimeText(start, secondsOfDay())) + " seconds.");
+                    " successfully loaded in " + stopwatch.text() + " seconds.");
 }
 
 void TForm1::SavetoFile1Click() {

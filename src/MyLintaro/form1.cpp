@@ -111,7 +111,9 @@ TForm1::TForm1(Dialogs& dialogs, QWidget* parent) : QMainWindow(parent), dialogs
     FormCreate();
 }
 
-TForm1::~TForm1() { qApp->removeEventFilter(this); }
+TForm1::~TForm1() {
+    qApp->removeEventFilter(this);
+}
 
 void TForm1::setWindows(Taboutform* about, Thelpform* help, TPrintForm* print) {
     aboutform = about;
@@ -119,7 +121,9 @@ void TForm1::setWindows(Taboutform* about, Thelpform* help, TPrintForm* print) {
     PrintForm = print;
 }
 
-void TForm1::FormCreate() { FrameRatio = 1.0; }
+void TForm1::FormCreate() {
+    FrameRatio = 1.0;
+}
 
 void TForm1::createMenu() {
     MainMenu1 = new QMenuBar(this);
@@ -162,11 +166,12 @@ void TForm1::createMenu() {
     mmod->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_Insert));
     madd->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Insert));
     mdel->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Delete));
-    for (QAction* a : {mmod, madd, mdel}) a->setShortcutContext(Qt::WidgetShortcut);
+    for (QAction* a : {mmod, madd, mdel})
+        a->setShortcutContext(Qt::WidgetShortcut);
 
     View1 = menu("View1", "&View");
-    SetSourceDestinationwindowFont1 = item(View1, "SetSourceDestinationwindowFont1",
-                                           "Set Source/Destination window Font...");
+    SetSourceDestinationwindowFont1 =
+        item(View1, "SetSourceDestinationwindowFont1", "Set Source/Destination window Font...");
     SetEditingSubtitlefont1 =
         item(View1, "SetEditingSubtitlefont1", "Set Editied Subtitle font...");
     separator(View1, "N3");
@@ -269,7 +274,8 @@ void TForm1::createOptionsArea() {
         auto* c = place(new QComboBox(srcframe), name, QRect(left, 32, 89, 21));
         c->setEditable(true);
         c->setInsertPolicy(QComboBox::NoInsert);
-        for (const std::string& text : items) c->addItem(QString::fromStdString(text));
+        for (const std::string& text : items)
+            c->addItem(QString::fromStdString(text));
         c->setCurrentIndex(0);
         return c;
     };
@@ -294,7 +300,8 @@ void TForm1::createOptionsArea() {
     offsettext = place(new QLineEdit("0", GroupBox1), "offsettext", QRect(120, 32, 49, 21));
     UpDown2 =
         place(new UpDown(offsettext, 0, 32000, 10, GroupBox1), "UpDown2", QRect(169, 32, 15, 21));
-    multiplytext = place(new QLineEdit("100000", GroupBox1), "multiplytext", QRect(240, 32, 65, 21));
+    multiplytext =
+        place(new QLineEdit("100000", GroupBox1), "multiplytext", QRect(240, 32, 65, 21));
     multiplytext->setToolTip("110000 means FASTER playing;\n90000 means SLOVER playing.");
     // The spinner follows its field's enabled state, as an attached spinner does.
     UpDown1->setEnabled(false);
@@ -381,10 +388,11 @@ void TForm1::layoutAreas() {
 }
 
 void TForm1::setTabOrderChain() {
-    QWidget* chain[] = {InPrint, OutPrint, secs,    offsettext, multiplytext, srcfr,     dstfr,
-                        Button7, Button1,  Button3, Button4,    Button5,      Button6,   Button8,
-                        newline, zac,      konc,    discardlb,  Button2,      Besedilo,  ct};
-    for (std::size_t i = 1; i < std::size(chain); ++i) setTabOrder(chain[i - 1], chain[i]);
+    QWidget* chain[] = {InPrint, OutPrint, secs,    offsettext, multiplytext, srcfr,    dstfr,
+                        Button7, Button1,  Button3, Button4,    Button5,      Button6,  Button8,
+                        newline, zac,      konc,    discardlb,  Button2,      Besedilo, ct};
+    for (std::size_t i = 1; i < std::size(chain); ++i)
+        setTabOrder(chain[i - 1], chain[i]);
 }
 
 void TForm1::guarded(const std::function<void()>& handler) {
@@ -410,8 +418,7 @@ void TForm1::bindEvents() {
     bind(LoadfromFile1, &QAction::triggered, &TForm1::LoadfromFile1Click);
     bind(SavetoFile1, &QAction::triggered, &TForm1::SavetoFile1Click);
     bind(OpenInputFileinNotepad1, &QAction::triggered, &TForm1::OpenInputFileinNotepad1Click);
-    bind(PrintDestinationSubtitles1, &QAction::triggered,
-         &TForm1::PrintDestinationSubtitles1Click);
+    bind(PrintDestinationSubtitles1, &QAction::triggered, &TForm1::PrintDestinationSubtitles1Click);
     bind(Exit1, &QAction::triggered, &TForm1::Exit1Click);
     bind(Edit1, &QMenu::aboutToShow, &TForm1::Edit1Click);
     bind(mmod, &QAction::triggered, &TForm1::mmodClick);
@@ -450,7 +457,9 @@ void TForm1::bindEvents() {
     bind(Besedilo, &QTextEdit::textChanged, &TForm1::BesediloChange);
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget* from, QWidget* to) {
         // Leaving a framerate box for another control of this window recomputes the ratio.
-        auto inside = [](QWidget* box, QWidget* w) { return w && (w == box || box->isAncestorOf(w)); };
+        auto inside = [](QWidget* box, QWidget* w) {
+            return w && (w == box || box->isAncestorOf(w));
+        };
         const bool leftBox = (inside(srcfr, from) && !inside(srcfr, to)) ||
                              (inside(dstfr, from) && !inside(dstfr, to));
         if (leftBox && to && to->window() == this) runFromControl(&TForm1::fr_change);
@@ -458,9 +467,13 @@ void TForm1::bindEvents() {
     qApp->installEventFilter(this);
 }
 
-QString TForm1::panelText(int panel) const { return statusPanels[panel]->text(); }
+QString TForm1::panelText(int panel) const {
+    return statusPanels[panel]->text();
+}
 
-void TForm1::setPanel(int panel, const QString& text) { statusPanels[panel]->setText(text); }
+void TForm1::setPanel(int panel, const QString& text) {
+    statusPanels[panel]->setText(text);
+}
 
 std::string TForm1::fieldBytes(const QLineEdit* field) const {
     return QStringToBytes(field->text());
@@ -485,9 +498,12 @@ bool TForm1::handleEditShortcut(QObject* watched, QEvent* event) {
     auto* key = static_cast<QKeyEvent*>(event);
     const auto mods = key->modifiers() & ~Qt::KeypadModifier;
     QAction* item = nullptr;
-    if (key->key() == Qt::Key_Insert && mods == Qt::ShiftModifier) item = mmod;
-    else if (key->key() == Qt::Key_Insert && mods == Qt::ControlModifier) item = madd;
-    else if (key->key() == Qt::Key_Delete && mods == Qt::ControlModifier) item = mdel;
+    if (key->key() == Qt::Key_Insert && mods == Qt::ShiftModifier)
+        item = mmod;
+    else if (key->key() == Qt::Key_Insert && mods == Qt::ControlModifier)
+        item = madd;
+    else if (key->key() == Qt::Key_Delete && mods == Qt::ControlModifier)
+        item = mdel;
     if (!item || !watched->isWidgetType()) return false;
     QWidget* window = static_cast<QWidget*>(watched)->window();
     const bool ours = window == this || (helpform && window == helpform);

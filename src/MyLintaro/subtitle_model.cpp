@@ -48,16 +48,21 @@ int SubtitleModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : int(list_.count());
 }
 
-int SubtitleModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : 3; }
+int SubtitleModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : 3;
+}
 
 QVariant SubtitleModel::data(const QModelIndex& index, int role) const {
     if (role != Qt::DisplayRole || !index.isValid() || std::size_t(index.row()) >= list_.count())
         return {};
     const SubtitleRow& row = list_.at(std::size_t(index.row()));
     switch (index.column()) {
-    case 0: return BytesToQString(row.start);
-    case 1: return BytesToQString(row.end);
-    default: return BytesToQString(row.text);
+    case 0:
+        return BytesToQString(row.start);
+    case 1:
+        return BytesToQString(row.end);
+    default:
+        return BytesToQString(row.text);
     }
 }
 

@@ -68,8 +68,8 @@ int SubtitleView::selectedRow() const {
 void SubtitleView::selectRow(int row) {
     if (!model() || row < 0 || row >= model()->rowCount()) return;
     const QModelIndex index = model()->index(row, 0);
-    selectionModel()->setCurrentIndex(
-        index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect |
+                                                 QItemSelectionModel::Rows);
 }
 
 void SubtitleView::scrollRowIntoView(int row) {

@@ -4,31 +4,20 @@
 #include "MyLintaro/up_down.h"
 #include "document/errors.h"
 #include "platform/byte_text.h"
-#include "timing/conversions.h"
+#include "platform/elapsed.h"
 #include "timing/frame_ratio.h"
 #include "timing/retime.h"
 
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTime>
 
 using namespace lintaro;
 
-namespace {
-
-double secondsOfDay() { return QTime::currentTime().msecsSinceStartOfDay() / 1000.0; }
-
-QString elapsedSince(double start) {
-    return QString::fromStdString(ElapsedTimeText(start, secondsOfDay()));
-}
-
-} // namespace
-
 void TForm1::fr_change() {
-    const FrameRateDecision d = DecideFrameRatio(QStringToBytes(srcfr->currentText()),
-                                                 QStringToBytes(dstfr->currentText()),
-                                                 decimalSeparator());
+    const FrameRateDecision d =
+        DecideFrameRatio(QStringToBytes(srcfr->currentText()), QStringToBytes(dstfr->currentText()),
+                         decimalSeparator());
     // The source box is reset before the destination box's warning shows.
     const bool sourceWarned = !d.warnings.empty() && d.warnings.front().rfind("Source", 0) == 0;
     for (std::size_t i = 0; i < d.warnings.size(); ++i) {
@@ -50,7 +39,7 @@ void TForm1::Button3Click() {
         return;
     Button1->setEnabled(true);
     Button8->setEnabled(false);
-    const double start = secondsOfDay();
+    const Stopwatch stopwatch;
 
     RetimeOptions options;
     options.offsetText = fieldBytes(offsettext);
@@ -73,7 +62,7 @@ void TForm1::Button3Click() {
     }
     OutModel->assign(std::move(rows));
     setPanel(0, QString::number(OutModel->count()) +
-                    " lines of output was successfully generated in " + elapsedSince(start) +
+                    " lines of output was successfully generated in " + stopwatch.text() +
                     " seconds.");
 }
 
@@ -84,7 +73,7 @@ void TForm1::Button1Click() {
             "file.",
             MsgButtons::YesNo) != MsgAnswer::Yes)
         return;
-    const double start = secondsOfDay();
+    const Stopwatch stopwatch;
     InModel->assign(OutModel->list().rows());
-    setPanel(0, "Subtitles Applyed back in " + elapsedSince(start) + " seconds.");
+    setPanel(0, "Subtitles Applyed back in " + stopwatch.text() + " seconds.");
 }

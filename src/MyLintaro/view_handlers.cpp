@@ -62,9 +62,13 @@ void TForm1::SetEditingSubtitlefont1Click() {
     Besedilo->document()->setDefaultFont(fonti.font);
 }
 
-void TForm1::SpeedButton1Click() { SetSourceDestinationwindowFont1Click(); }
+void TForm1::SpeedButton1Click() {
+    SetSourceDestinationwindowFont1Click();
+}
 
-void TForm1::SpeedButton2Click() { SetEditingSubtitlefont1Click(); }
+void TForm1::SpeedButton2Click() {
+    SetEditingSubtitlefont1Click();
+}
 
 void TForm1::SomeHelp1Click() {
     if (!helpform) return;
@@ -77,4 +81,6 @@ void TForm1::About1Click() {
     if (aboutform) aboutform->exec();
 }
 
-void TForm1::Exit1Click() { close(); }
+void TForm1::Exit1Click() {
+    close();
+}

@@ -5,7 +5,6 @@
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScreen>
 
 static void RegisterLintaroResources() {
     Q_INIT_RESOURCE(lintaro);
@@ -35,15 +34,6 @@ const char* const kAboutText =
     "Zivozir Ovivarav Iruzo\n"
     "E-mail: zivozir.iruzo@example.org\n";
 
-// A panel with a lowered bevel, as the memo and the picture sit in.
-QFrame* LoweredPanel(QWidget* parent, const char* name, const QRect& geometry) {
-    auto* panel = new QFrame(parent);
-    panel->setObjectName(QString::fromLatin1(name));
-    panel->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
-    panel->setGeometry(geometry);
-    return panel;
-}
-
 // A bevel line: a sunken horizontal line along the top or bottom edge of its box.
 QFrame* BevelLine(QWidget* parent, const char* name, const QRect& geometry, bool atTop) {
     auto* line = new QFrame(parent);
@@ -64,12 +54,10 @@ QString Taboutform::TitleLine() {
 }
 
 Taboutform::Taboutform(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint) {
+    : SecondaryWindow(parent, Qt::Dialog, "aboutform",
+                      QStringLiteral("About Zivozir Ovivarav Iruzo"),
+                      QSize(kClientWidth, kClientHeight)) {
     RegisterLintaroResources();
-    setObjectName(QStringLiteral("aboutform"));
-    setWindowTitle(QStringLiteral("About Zivozir Ovivarav Iruzo"));
-    setFixedSize(kClientWidth, kClientHeight);
 
     panel1_ = LoweredPanel(this, "panel1", QRect(8, 8, 397, 321));
 
@@ -91,18 +79,8 @@ Taboutform::Taboutform(QWidget* parent)
 
     Panel2_ = LoweredPanel(panel1_, "Panel2", QRect(8, 136, 381, 177));
 
-    Besedilo_ = new QPlainTextEdit(Panel2_);
-    Besedilo_->setObjectName(QStringLiteral("Besedilo"));
-    Besedilo_->setGeometry(8, 8, 365, 161);
-    Besedilo_->setFrameShape(QFrame::NoFrame);
-    Besedilo_->setReadOnly(true);
-    Besedilo_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    Besedilo_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    Besedilo_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    QPalette face = Besedilo_->palette();
-    face.setColor(QPalette::Base, face.color(QPalette::Button));
-    Besedilo_->setPalette(face);
-    Besedilo_->setPlainText(QString::fromUtf8(kAboutText));
+    Besedilo_ =
+        ReadOnlyMemo(Panel2_, "Besedilo", QRect(8, 8, 365, 161), QString::fromUtf8(kAboutText));
 
     Bevel1_ = BevelLine(this, "Bevel1", QRect(8, 352, 305, 9), false);
 
@@ -115,16 +93,6 @@ Taboutform::Taboutform(QWidget* parent)
 
 void Taboutform::Button1Click() {
     hide();
-}
-
-void Taboutform::showEvent(QShowEvent* event) {
-    // Centred on the screen the first time; afterwards it opens where the user left it.
-    if (!placed_) {
-        placed_ = true;
-        if (const QScreen* s = screen())
-            move(s->availableGeometry().center() - QPoint(width() / 2, height() / 2));
-    }
-    QDialog::showEvent(event);
 }
 
 } // namespace lintaro

@@ -1,7 +1,7 @@
 #pragma once
 // The about window: the banner, the program's name line and a memo with the terms of use.
 // Created hidden at start-up and shown modally; closing it only hides it.
-#include <QDialog>
+#include "platform/secondary_window.h"
 
 class QFrame;
 class QLabel;
@@ -10,7 +10,7 @@ class QPushButton;
 
 namespace lintaro {
 
-class Taboutform : public QDialog {
+class Taboutform : public SecondaryWindow {
     Q_OBJECT
 public:
     explicit Taboutform(QWidget* parent = nullptr);
@@ -22,9 +22,6 @@ public slots:
     // The "&Close" button: hides the window, which also ends a modal showing.
     void Button1Click();
 
-protected:
-    void showEvent(QShowEvent* event) override;
-
 private:
     QFrame* panel1_ = nullptr;
     QLabel* PosojaNapis_ = nullptr;
@@ -34,7 +31,6 @@ private:
     QPlainTextEdit* Besedilo_ = nullptr;
     QFrame* Bevel1_ = nullptr;
     QPushButton* Button1_ = nullptr;
-    bool placed_ = false;
 };
 
 } // namespace lintaro

@@ -2,9 +2,9 @@
 #include "MyLintaro/app_windows.h"
 #include "MyLintaro/form1.h"
 #include "platform/qt_dialogs.h"
+#include "platform/secondary_window.h"
 
 #include <QApplication>
-#include <QScreen>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -13,8 +13,7 @@ int main(int argc, char** argv) {
     lintaro::QtDialogs dialogs;
     const lintaro::AppWindows windows = lintaro::CreateWindows(dialogs);
     TForm1* form = windows.Form1;
-    if (QScreen* screen = QApplication::primaryScreen())
-        form->move(screen->availableGeometry().center() - form->rect().center());
+    lintaro::CentreOnScreen(form);
     form->show();
     const int result = QApplication::exec();
     delete form;

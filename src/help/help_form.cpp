@@ -3,7 +3,6 @@
 #include <QFrame>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScreen>
 
 namespace lintaro {
 namespace {
@@ -75,29 +74,10 @@ QString Thelpform::HelpText() {
 }
 
 Thelpform::Thelpform(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint) {
-    setObjectName(QStringLiteral("helpform"));
-    setWindowTitle(QStringLiteral("Offset and Multiply Help"));
-    setFixedSize(kClientWidth, kClientHeight);
-
-    Panel2_ = new QFrame(this);
-    Panel2_->setObjectName(QStringLiteral("Panel2"));
-    Panel2_->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
-    Panel2_->setGeometry(8, 8, 513, 345);
-
-    Besedilo_ = new QPlainTextEdit(Panel2_);
-    Besedilo_->setObjectName(QStringLiteral("Besedilo"));
-    Besedilo_->setGeometry(8, 8, 497, 329);
-    Besedilo_->setFrameShape(QFrame::NoFrame);
-    Besedilo_->setReadOnly(true);
-    Besedilo_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    Besedilo_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    Besedilo_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    QPalette face = Besedilo_->palette();
-    face.setColor(QPalette::Base, face.color(QPalette::Button));
-    Besedilo_->setPalette(face);
-    Besedilo_->setPlainText(HelpText());
+    : SecondaryWindow(parent, Qt::Dialog, "helpform", QStringLiteral("Offset and Multiply Help"),
+                      QSize(kClientWidth, kClientHeight)) {
+    Panel2_ = LoweredPanel(this, "Panel2", QRect(8, 8, 513, 345));
+    Besedilo_ = ReadOnlyMemo(Panel2_, "Besedilo", QRect(8, 8, 497, 329), HelpText());
 
     Button1_ = new QPushButton(QStringLiteral("&Close"), this);
     Button1_->setObjectName(QStringLiteral("Button1"));
@@ -107,16 +87,6 @@ Thelpform::Thelpform(QWidget* parent)
 
 void Thelpform::Button1Click() {
     hide();
-}
-
-void Thelpform::showEvent(QShowEvent* event) {
-    // Centred on the screen the first time; afterwards it opens where the user left it.
-    if (!placed_) {
-        placed_ = true;
-        if (const QScreen* s = screen())
-            move(s->availableGeometry().center() - QPoint(width() / 2, height() / 2));
-    }
-    QDialog::showEvent(event);
 }
 
 } // namespace lintaro

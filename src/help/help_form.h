@@ -2,7 +2,7 @@
 // The help window: a short read-only guide to offset, multiplier and quick editing. Created
 // hidden at start-up and shown modeless; closing it only hides it, so the text keeps its scroll
 // position between showings.
-#include <QDialog>
+#include "platform/secondary_window.h"
 
 class QFrame;
 class QPlainTextEdit;
@@ -10,7 +10,7 @@ class QPushButton;
 
 namespace lintaro {
 
-class Thelpform : public QDialog {
+class Thelpform : public SecondaryWindow {
     Q_OBJECT
 public:
     explicit Thelpform(QWidget* parent = nullptr);
@@ -22,14 +22,10 @@ public slots:
     // The "&Close" button: hides the window.
     void Button1Click();
 
-protected:
-    void showEvent(QShowEvent* event) override;
-
 private:
     QFrame* Panel2_ = nullptr;
     QPlainTextEdit* Besedilo_ = nullptr;
     QPushButton* Button1_ = nullptr;
-    bool placed_ = false;
 };
 
 } // namespace lintaro
