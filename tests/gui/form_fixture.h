@@ -54,7 +54,8 @@ protected:
     }
     QStringList messageTexts() const {
         QStringList texts;
-        for (const auto& m : dialogs.messages) texts << m.text;
+        for (const auto& m : dialogs.messages)
+            texts << m.text;
         return texts;
     }
     void click(const char* buttonName) { QTest::mouseClick(find(buttonName), Qt::LeftButton); }

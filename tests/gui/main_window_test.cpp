@@ -35,11 +35,22 @@ TEST_F(FormTest, StartState) {
     EXPECT_EQ(form->panelText(1), "");
     EXPECT_EQ(form->panelText(2), "");
 
-    struct Enabled { const char* name; bool enabled; };
-    for (auto [name, enabled] : {Enabled{"Button3", false}, {"Button1", false}, {"Button8", false},
-                                 {"Button5", false}, {"Button6", false}, {"secs", false},
-                                 {"Button4", true}, {"Button2", true}, {"Button7", true},
-                                 {"offsettext", true}, {"InPrint", true}, {"OutPrint", true}}) {
+    struct Enabled {
+        const char* name;
+        bool enabled;
+    };
+    for (auto [name, enabled] : {Enabled{"Button3", false},
+                                 {"Button1", false},
+                                 {"Button8", false},
+                                 {"Button5", false},
+                                 {"Button6", false},
+                                 {"secs", false},
+                                 {"Button4", true},
+                                 {"Button2", true},
+                                 {"Button7", true},
+                                 {"offsettext", true},
+                                 {"InPrint", true},
+                                 {"OutPrint", true}}) {
         SCOPED_TRACE(name);
         EXPECT_EQ(find(name)->isEnabled(), enabled);
     }
@@ -60,14 +71,23 @@ TEST_F(FormTest, LayoutMatchesTheWindowPlan) {
     showActive();
     EXPECT_EQ(form->centralWidget()->height() + form->statusBar()->height(), 506);
     EXPECT_EQ(form->width(), 647);
-    struct Place { const char* name; QRect rect; };
-    for (auto [name, rect] :
-         {Place{"InPrint", {8, 16, 313, 217}}, {"OutPrint", {328, 16, 313, 217}},
-          {"Panel4", {0, 32, 647, 241}}, {"applybackpanel", {0, 273, 647, 104}},
-          {"Panel6", {0, 377, 647, 112}}, {"Button3", {8, 8, 105, 25}},
-          {"Besedilo", {136, 24, 489, 41}}, {"Ruler", {160, 8, 465, 15}},
-          {"secs", {48, 32, 49, 21}}, {"UpDown1", {97, 32, 15, 21}}, {"Button6", {552, 72, 75, 25}},
-          {"OpenButton", {4, 5, 23, 22}}, {"SpeedButton2", {281, 5, 81, 22}}}) {
+    struct Place {
+        const char* name;
+        QRect rect;
+    };
+    for (auto [name, rect] : {Place{"InPrint", {8, 16, 313, 217}},
+                              {"OutPrint", {328, 16, 313, 217}},
+                              {"Panel4", {0, 32, 647, 241}},
+                              {"applybackpanel", {0, 273, 647, 104}},
+                              {"Panel6", {0, 377, 647, 112}},
+                              {"Button3", {8, 8, 105, 25}},
+                              {"Besedilo", {136, 24, 489, 41}},
+                              {"Ruler", {160, 8, 465, 15}},
+                              {"secs", {48, 32, 49, 21}},
+                              {"UpDown1", {97, 32, 15, 21}},
+                              {"Button6", {552, 72, 75, 25}},
+                              {"OpenButton", {4, 5, 23, 22}},
+                              {"SpeedButton2", {281, 5, 81, 22}}}) {
         SCOPED_TRACE(name);
         EXPECT_EQ(find(name)->geometry(), rect);
     }
@@ -84,10 +104,10 @@ TEST_F(FormTest, TabOrderFollowsTheWindowPlan) {
     find("Button1")->setEnabled(true);
     find("Button3")->setEnabled(true);
     find("secs")->setEnabled(true);
-    const QStringList expected = {"OutPrint", "secs",    "offsettext", "multiplytext", "srcfr",
-                                  "dstfr",    "Button7", "Button1",    "Button3",      "Button4",
-                                  "Button5",  "Button6", "Button8",    "newline",      "zac",
-                                  "konc",     "discardlb", "Button2",  "Besedilo",     "ct"};
+    const QStringList expected = {"OutPrint", "secs",      "offsettext", "multiplytext", "srcfr",
+                                  "dstfr",    "Button7",   "Button1",    "Button3",      "Button4",
+                                  "Button5",  "Button6",   "Button8",    "newline",      "zac",
+                                  "konc",     "discardlb", "Button2",    "Besedilo",     "ct"};
     find("Button5")->setEnabled(true);
     find("Button6")->setEnabled(true);
     find("Button8")->setEnabled(true);
@@ -98,7 +118,8 @@ TEST_F(FormTest, TabOrderFollowsTheWindowPlan) {
         QTest::keyClick(w, Qt::Key_Tab);
         QWidget* now = QApplication::focusWidget();
         // An editable box's line edit stands for the box.
-        while (now && now->objectName().isEmpty()) now = now->parentWidget();
+        while (now && now->objectName().isEmpty())
+            now = now->parentWidget();
         seen << (now ? now->objectName() : QString());
     }
     EXPECT_EQ(seen, expected);
@@ -110,9 +131,11 @@ TEST_F(FormTest, ApplyRetimesTheSourceAndAsksBeforeOverwriting) {
     find<QLineEdit>("offsettext")->setText("10");
     click("Button3");
     EXPECT_EQ(dialogs.messages.size(), 0u); // nothing to overwrite yet
-    EXPECT_EQ(destination(), rows({{"110", "260", "Hello|world"}, {"510", "", "x"}, {"15", "17", "y"}}));
+    EXPECT_EQ(destination(),
+              rows({{"110", "260", "Hello|world"}, {"510", "", "x"}, {"15", "17", "y"}}));
     EXPECT_TRUE(find("Button1")->isEnabled());
-    EXPECT_TRUE(form->panelText(0).startsWith("3 lines of output was successfully generated in 0:00:0"));
+    EXPECT_TRUE(
+        form->panelText(0).startsWith("3 lines of output was successfully generated in 0:00:0"));
     EXPECT_TRUE(form->panelText(0).endsWith(" seconds."));
 
     // No keeps everything; Yes overwrites.
@@ -123,7 +146,8 @@ TEST_F(FormTest, ApplyRetimesTheSourceAndAsksBeforeOverwriting) {
     EXPECT_EQ(dialogs.messages[0].kind, MsgKind::Confirmation);
     EXPECT_EQ(dialogs.messages[0].caption, "Confirm");
     EXPECT_EQ(dialogs.messages[0].buttons, MsgButtons::YesNo);
-    EXPECT_EQ(dialogs.messages[0].text, "Are you sure you want to overwrite Destination Subtitles?");
+    EXPECT_EQ(dialogs.messages[0].text,
+              "Are you sure you want to overwrite Destination Subtitles?");
     EXPECT_EQ(destination()[0].start, "110");
     dialogs.answers = {MsgAnswer::Yes};
     click("Button3");
@@ -433,9 +457,13 @@ TEST_F(FormTest, EditKeysRunTheMenuAndNeverReachTheFocusedControl) {
 }
 
 TEST_F(FormTest, AHandlerFailureShowsTheGeneralErrorReport) {
-    struct Case { const char* thrown; const char* shown; };
-    for (auto [thrown, shown] : {Case{"Disk gone", "Disk gone."}, Case{"Already ends.", "Already ends."},
-                                 Case{"Ends with space ", "Ends with space "}, Case{"Why?", "Why?."}}) {
+    struct Case {
+        const char* thrown;
+        const char* shown;
+    };
+    for (auto [thrown, shown] :
+         {Case{"Disk gone", "Disk gone."}, Case{"Already ends.", "Already ends."},
+          Case{"Ends with space ", "Ends with space "}, Case{"Why?", "Why?."}}) {
         dialogs.messages.clear();
         form->guarded([&] { throw lintaro::IoError(thrown); });
         ASSERT_EQ(dialogs.messages.size(), 1u);
@@ -454,4 +482,18 @@ TEST_F(FormTest, ToolBarButtonsRunTheirMenuItems) {
     EXPECT_EQ(dialogs.saveRequests.size(), 1u);
     action("SavetoFile1")->setEnabled(false);
     EXPECT_FALSE(find("SaveButton")->isEnabled());
+}
+
+TEST_F(FormTest, ExitEndsTheProgramWithoutAQuestion) {
+    showActive();
+    setDestination(rows({{"1", "2", "unsaved"}}));
+    action("SomeHelp1")->trigger();
+    QTimer::singleShot(0, action("Exit1"), &QAction::trigger);
+    QTimer guard; // ends the loop only if Exit did not
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [] { QApplication::exit(1); });
+    guard.start(5000);
+    EXPECT_EQ(QApplication::exec(), 0);
+    EXPECT_TRUE(dialogs.messages.empty());
+    EXPECT_FALSE(form->isVisible());
 }
