@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QProcess>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStatusBar>
@@ -484,16 +485,30 @@ TEST_F(FormTest, ToolBarButtonsRunTheirMenuItems) {
     EXPECT_FALSE(find("SaveButton")->isEnabled());
 }
 
-TEST_F(FormTest, ExitEndsTheProgramWithoutAQuestion) {
-    showActive();
-    setDestination(rows({{"1", "2", "unsaved"}}));
-    action("SomeHelp1")->trigger();
-    QTimer::singleShot(0, action("Exit1"), &QAction::trigger);
+// Ending the program ends the event loop for good, so it runs in a process of its own: this
+// binary started again with --exit-scenario (see main.cpp).
+int RunExitScenario() {
+    QLocale::setDefault(QLocale::c());
+    lintaro::ScriptedDialogs dialogs;
+    const lintaro::AppWindows windows = lintaro::CreateWindows(dialogs);
+    windows.Form1->show();
+    windows.Form1->inModel()->assign({{"1", "2", "unsaved"}});
+    windows.Form1->findChild<QAction*>("SomeHelp1")->trigger();
+    QTimer::singleShot(0, windows.Form1->findChild<QAction*>("Exit1"), &QAction::trigger);
     QTimer guard; // ends the loop only if Exit did not
     guard.setSingleShot(true);
-    QObject::connect(&guard, &QTimer::timeout, [] { QApplication::exit(1); });
+    QObject::connect(&guard, &QTimer::timeout, [] { QApplication::exit(3); });
     guard.start(5000);
-    EXPECT_EQ(QApplication::exec(), 0);
-    EXPECT_TRUE(dialogs.messages.empty());
-    EXPECT_FALSE(form->isVisible());
+    const int result = QApplication::exec();
+    if (result != 0) return result;
+    return dialogs.messages.empty() && !windows.Form1->isVisible() ? 0 : 4;
+}
+
+TEST(ExitCommand, EndsTheProgramWithoutAQuestion) {
+    QProcess child;
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(QCoreApplication::applicationFilePath(), {"--exit-scenario"});
+    ASSERT_TRUE(child.waitForFinished(20000));
+    EXPECT_EQ(child.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(child.exitCode(), 0);
 }
