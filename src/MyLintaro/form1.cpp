@@ -28,6 +28,8 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include <limits>
+
 using namespace lintaro;
 
 namespace {
@@ -331,6 +333,8 @@ void TForm1::createEditingArea() {
 
     zac = place(new QLineEdit(Panel1), "zac", QRect(8, 24, 57, 21));
     konc = place(new QLineEdit(Panel1), "konc", QRect(72, 24, 57, 21));
+    // Start and end texts may be of any length.
+    for (QLineEdit* field : {zac, konc}) field->setMaxLength(std::numeric_limits<int>::max());
     Besedilo = place(new QTextEdit(Panel1), "Besedilo", QRect(136, 24, 489, 41));
     Besedilo->setAcceptRichText(false);
     Besedilo->setTabChangesFocus(true);

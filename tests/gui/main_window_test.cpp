@@ -314,6 +314,19 @@ TEST_F(FormTest, ASourceOfZeroEndsInTheErrorReportWithTheRatioKept) {
         EXPECT_TRUE(find("secs")->isEnabled());
         EXPECT_EQ(src->currentText(), zero);
     }
+
+    // From no source framerate: the seconds field stays disabled and the ratio stays.
+    src->setFocus();
+    src->setEditText("N/A");
+    find("offsettext")->setFocus();
+    ASSERT_FALSE(find("secs")->isEnabled());
+    ASSERT_EQ(lintaro::FrameRatio, 1.0);
+    src->setFocus();
+    src->setEditText("0");
+    find("offsettext")->setFocus();
+    EXPECT_EQ(dialogs.messages.back().text, "Floating point division by zero.");
+    EXPECT_FALSE(find("secs")->isEnabled());
+    EXPECT_EQ(lintaro::FrameRatio, 1.0);
 }
 
 TEST_F(FormTest, SpinnersStepTheFieldsWithinTheirRange) {
@@ -404,7 +417,8 @@ TEST_F(FormTest, AboutIsModalAndBlocksTheEditKeys) {
     bool wasModal = false;
     QTimer::singleShot(0, [&] {
         wasModal = QApplication::activeModalWidget() == windows.aboutform;
-        QTest::keyClick(windows.aboutform, Qt::Key_Insert, Qt::ShiftModifier);
+        // Sent straight to a control of the main window, past the modal window.
+        QTest::keyClick(form->findChild<QWidget*>("Besedilo"), Qt::Key_Insert, Qt::ShiftModifier);
         windows.aboutform->close();
     });
     action("About1")->trigger();
@@ -439,6 +453,7 @@ TEST_F(FormTest, EditKeysRunTheMenuAndNeverReachTheFocusedControl) {
     editor->selectAll();
     QTest::keyClick(editor, Qt::Key_Insert, Qt::ControlModifier);
     EXPECT_EQ(add.count(), 1);
+    EXPECT_EQ(QApplication::clipboard()->text(), "PASTED"); // nothing was copied
     QTest::keyClick(editor, Qt::Key_Delete, Qt::ControlModifier);
     EXPECT_EQ(del.count(), 0);
     EXPECT_EQ(editor->toPlainText(), "text");
