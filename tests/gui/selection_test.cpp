@@ -376,3 +376,15 @@ TEST_F(SelectionTest, TheEditorShowsTheRowsBytesLosslessly) {
     clickRow(out, 1);
     EXPECT_EQ(lintaro::QStringToBytes(editorText()), "a b");
 }
+
+TEST_F(SelectionTest, AStartTextOfAnyLengthFindsItsMirror) {
+    const std::string start(40000, '7');
+    setSource({{"0", "", ""}, {start, "", "src"}});
+    setDestination({{start, start, "dst"}});
+    showActive();
+    clickRow(out, 0);
+    EXPECT_EQ(zac->text().size(), 40000);
+    EXPECT_EQ(konc->text().size(), 40000);
+    EXPECT_EQ(in->selectedRow(), 1);
+    EXPECT_EQ(form->panelText(1), "SLine=2");
+}
