@@ -2,13 +2,26 @@
 
 #include "platform/editor_launcher.h"
 
+#include <QBoxLayout>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontDatabase>
 #include <QFontDialog>
+#include <QFontInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QPainter>
+#include <QPixmap>
 #include <QPrintDialog>
 #include <QPushButton>
+
+#include <array>
 
 namespace lintaro {
 
@@ -114,6 +127,149 @@ std::optional<FileChoice> RunFileDialog(QFileDialog& dialog, const FileDialogReq
     return FileChoice{files.first(), filter >= 0 ? int(filter) : r.filterIndex};
 }
 
+// The colours the font dialog offers, in the order of its list.
+struct NamedColor {
+    const char* name;
+    QRgb rgb;
+};
+constexpr std::array<NamedColor, 16> kFontColors{{
+    {"Black", 0x000000},
+    {"Maroon", 0x800000},
+    {"Green", 0x008000},
+    {"Olive", 0x808000},
+    {"Navy", 0x000080},
+    {"Purple", 0x800080},
+    {"Teal", 0x008080},
+    {"Gray", 0x808080},
+    {"Silver", 0xC0C0C0},
+    {"Red", 0xFF0000},
+    {"Lime", 0x00FF00},
+    {"Yellow", 0xFFFF00},
+    {"Blue", 0x0000FF},
+    {"Fuchsia", 0xFF00FF},
+    {"Aqua", 0x00FFFF},
+    {"White", 0xFFFFFF},
+}};
+
+QIcon Swatch(const QColor& color) {
+    QPixmap pixmap(16, 12);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setPen(QColor(Qt::darkGray));
+    painter.setBrush(QColor(color.rgb())); // opaque, as the text will show it
+    painter.drawRect(0, 0, pixmap.width() - 1, pixmap.height() - 1);
+    return QIcon(pixmap);
+}
+
+// Qt's font dialog looks a font's style up by its name, and a font that names none ("Normal")
+// gets the family's first style, which may be oblique or lose the bold. Hand it the face the
+// font really gets instead, from a family it lists.
+QFont AsListed(const QFont& font) {
+    if (!font.styleName().isEmpty()) return font;
+    const QFontInfo info(font);
+    for (const QString& family : {font.family(), info.family()}) {
+        if (!QFontDatabase::styles(family).contains(info.styleName())) continue;
+        QFont listed = font;
+        listed.setFamily(family);
+        listed.setStyleName(info.styleName());
+        return listed;
+    }
+    return font;
+}
+
+// Qt's font dialog, embedded, with a colour list beside its effects and the dialog's own OK and
+// Cancel. The sample text shows in the chosen colour.
+class FontColorDialog : public QDialog {
+public:
+    FontColorDialog(QWidget* parent, const FontChoice& initial)
+        : QDialog(parent), fonts_(new QFontDialog(this)), colors_(new QComboBox),
+          initialColor_(initial.color.isValid() ? initial.color : QColor(Qt::black)) {
+        setWindowTitle(QStringLiteral("Font"));
+        setObjectName(QStringLiteral("fonti"));
+
+        fonts_->setWindowFlags(Qt::Widget);
+        fonts_->setOptions(QFontDialog::DontUseNativeDialog | QFontDialog::NoButtons);
+        fonts_->setCurrentFont(AsListed(initial.font));
+        fonts_->setSizeGripEnabled(false);
+        // Escape or Enter inside the embedded dialog would close only that part.
+        connect(fonts_, &QDialog::rejected, this, &QDialog::reject);
+        connect(fonts_, &QDialog::accepted, this, &QDialog::accept);
+
+        colors_->setObjectName(QStringLiteral("colorBox"));
+        int selected = -1;
+        for (const NamedColor& c : kFontColors) {
+            const QColor color = QColor::fromRgb(c.rgb);
+            colors_->addItem(Swatch(color), QString::fromLatin1(c.name), color);
+            if (selected < 0 && initialColor_.rgb() == color.rgb()) selected = colors_->count() - 1;
+        }
+        if (selected < 0) {
+            colors_->addItem(Swatch(initialColor_), QStringLiteral("Custom"), initialColor_);
+            selected = colors_->count() - 1;
+        }
+        initialIndex_ = selected;
+        colors_->setCurrentIndex(selected);
+        connect(colors_, &QComboBox::currentIndexChanged, this, [this] { showColor(); });
+
+        auto* colorLabel = new QLabel(QStringLiteral("&Color:"));
+        colorLabel->setBuddy(colors_);
+        const bool placed = placeBesideEffects(colorLabel);
+
+        auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+        connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+        connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+        auto* layout = new QVBoxLayout(this);
+        layout->addWidget(fonts_);
+        if (!placed) {
+            auto* row = new QHBoxLayout;
+            row->addWidget(colorLabel);
+            row->addWidget(colors_, 1);
+            layout->addLayout(row);
+        }
+        layout->addWidget(buttons);
+        fonts_->show();
+
+        sample_ = fonts_->findChild<QLineEdit*>(QStringLiteral("qt_fontDialog_sampleEdit"));
+        showColor();
+    }
+
+    QFont font() const { return fonts_->currentFont(); }
+    // The starting colour comes back exactly as given while its entry stays selected.
+    QColor color() const {
+        if (colors_->currentIndex() == initialIndex_) return initialColor_;
+        return colors_->currentData().value<QColor>();
+    }
+
+private:
+    // Puts the label and the list under the strike-out and underline boxes, where the font
+    // dialog groups them; false when it has no such group.
+    bool placeBesideEffects(QLabel* label) {
+        for (QGroupBox* group : fonts_->findChildren<QGroupBox*>()) {
+            auto* box = qobject_cast<QBoxLayout*>(group->layout());
+            if (!box || group->findChildren<QCheckBox*>().isEmpty()) continue;
+            auto* row = new QHBoxLayout;
+            row->addWidget(label);
+            row->addWidget(colors_, 1);
+            box->addLayout(row);
+            return true;
+        }
+        return false;
+    }
+
+    void showColor() {
+        if (!sample_) return;
+        QPalette palette = sample_->palette();
+        palette.setColor(QPalette::Text, color());
+        sample_->setPalette(palette);
+    }
+
+    QFontDialog* fonts_;
+    QComboBox* colors_;
+    QLineEdit* sample_ = nullptr;
+    QColor initialColor_; // black when the request has none
+    int initialIndex_ = 0;
+};
+
 } // namespace
 
 MsgAnswer QtDialogs::message(QWidget* parent, MsgKind kind, const QString& text,
@@ -140,11 +296,9 @@ std::optional<FileChoice> QtDialogs::saveFile(QWidget* parent, const FileDialogR
 }
 
 std::optional<FontChoice> QtDialogs::chooseFont(QWidget* parent, const FontChoice& initial) {
-    bool ok = false;
-    const QFont font = QFontDialog::getFont(&ok, initial.font, parent, QString(),
-                                            QFontDialog::DontUseNativeDialog);
-    if (!ok) return std::nullopt;
-    return FontChoice{font, initial.color};
+    FontColorDialog dialog(parent, initial);
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    return FontChoice{dialog.font(), dialog.color()};
 }
 
 bool QtDialogs::printerSetup(QWidget* parent, QPrinter* printer) {

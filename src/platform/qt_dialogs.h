@@ -12,7 +12,8 @@ public:
     void errorReport(QWidget* parent, const QString& caption, const QString& text) override;
     std::optional<FileChoice> openFile(QWidget* parent, const FileDialogRequest& r) override;
     std::optional<FileChoice> saveFile(QWidget* parent, const FileDialogRequest& r) override;
-    // Qt's font dialog offers no colour: the initial colour is returned unchanged.
+    // Qt's font dialog with a list of the 16 standard colours beside its effects; a starting
+    // colour outside them is offered as "Custom".
     std::optional<FontChoice> chooseFont(QWidget* parent, const FontChoice& initial) override;
     bool printerSetup(QWidget* parent, QPrinter* printer) override;
     void startEditor(const QString& fileName) override;

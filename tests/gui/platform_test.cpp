@@ -6,11 +6,16 @@
 #include "platform/scripted_dialogs.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDeadlineTimer>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFontDatabase>
 #include <QFontDialog>
+#include <QFontInfo>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -569,20 +574,120 @@ TEST_F(QtFileDialogsTest, SaveOverAnExistingFileAsksOnlyAboutReplacingIt) {
     EXPECT_EQ(choice->filterIndex, 2);
 }
 
+// The parts of the font dialog: Qt's font dialog embedded, the colour list, OK and Cancel.
+struct FontDialogParts {
+    QFontDialog* fonts = nullptr;
+    QComboBox* colors = nullptr;
+    QLineEdit* sample = nullptr;
+    QDialogButtonBox* buttons = nullptr;
+};
+FontDialogParts PartsOf(QDialog* dialog) {
+    FontDialogParts p;
+    p.fonts = dialog->findChild<QFontDialog*>();
+    p.colors = dialog->findChild<QComboBox*>("colorBox");
+    if (p.fonts) p.sample = p.fonts->findChild<QLineEdit*>("qt_fontDialog_sampleEdit");
+    const auto boxes = dialog->findChildren<QDialogButtonBox*>(Qt::FindDirectChildrenOnly);
+    if (!boxes.isEmpty()) p.buttons = boxes.first();
+    return p;
+}
+
+QStringList ItemTexts(const QComboBox* box) {
+    QStringList texts;
+    for (int i = 0; i < box->count(); ++i)
+        texts << box->itemText(i);
+    return texts;
+}
+
 TEST(QtDialogs, FontDialogStartsAtTheFontAndKeepsTheColour) {
     QtDialogs dialogs;
-    const FontChoice initial{QFont(QApplication::font().family(), 13), QColor(Qt::darkBlue)};
-    WhenShown<QFontDialog>([&](QFontDialog* fd) {
-        EXPECT_EQ(fd->currentFont().pointSize(), 13);
-        Accept(fd);
-    });
-    const auto chosen = dialogs.chooseFont(nullptr, initial);
-    ASSERT_TRUE(chosen.has_value());
-    EXPECT_EQ(chosen->font.pointSize(), 13);
-    EXPECT_EQ(chosen->color, initial.color);
+    const QString family = QApplication::font().family();
+    const FontChoice initial{QFont(family, 13), QColor(Qt::darkBlue)};
+    const QStringList standard{"Black", "Maroon",  "Green",  "Olive", "Navy", "Purple",
+                               "Teal",  "Gray",    "Silver", "Red",   "Lime", "Yellow",
+                               "Blue",  "Fuchsia", "Aqua",   "White"};
 
-    WhenShown<QFontDialog>([](QFontDialog* fd) { fd->reject(); });
-    EXPECT_FALSE(dialogs.chooseFont(nullptr, initial).has_value());
+    // Untouched, it gives back the colour it started with and a font of the same face, also
+    // for a regular face that its family does not call "Normal", a bold one, and a family that
+    // is not installed.
+    QFont bold(family, 13);
+    bold.setBold(true);
+    std::vector<QFont> starts{initial.font, bold, QFont("MS Sans Serif", 8)};
+    if (QFontDatabase::hasFamily("DejaVu Sans")) starts.emplace_back("DejaVu Sans", 10);
+    for (const QFont& start : starts) {
+        SCOPED_TRACE(start.toString().toStdString());
+        WhenShown<QDialog>([&](QDialog* d) {
+            const FontDialogParts p = PartsOf(d);
+            ASSERT_TRUE(p.fonts && p.colors && p.buttons);
+            EXPECT_TRUE(p.fonts->isVisibleTo(d));
+            EXPECT_EQ(p.fonts->currentFont().pointSize(), start.pointSize());
+            EXPECT_EQ(ItemTexts(p.colors), standard);
+            EXPECT_EQ(p.colors->currentText(), "Navy");
+            ASSERT_TRUE(p.sample);
+            EXPECT_EQ(p.sample->palette().color(QPalette::Text), QColor(0x000080));
+            p.buttons->button(QDialogButtonBox::Ok)->click();
+            if (d->isVisible()) d->reject();
+        });
+        const auto chosen = dialogs.chooseFont(nullptr, {start, initial.color});
+        ASSERT_TRUE(chosen.has_value());
+        const QFontInfo before(start);
+        const QFontInfo after(chosen->font);
+        EXPECT_EQ(U16(after.family()), U16(before.family()));
+        EXPECT_EQ(U16(after.styleName()), U16(before.styleName()));
+        EXPECT_EQ(after.bold(), before.bold());
+        EXPECT_EQ(after.italic(), before.italic());
+        EXPECT_EQ(chosen->font.pointSize(), start.pointSize());
+        EXPECT_EQ(chosen->color, initial.color);
+    }
+
+    // A font and a colour chosen in the dialog come back; the sample shows the colour.
+    WhenShown<QDialog>([&](QDialog* d) {
+        const FontDialogParts p = PartsOf(d);
+        ASSERT_TRUE(p.fonts && p.colors && p.sample && p.buttons);
+        p.fonts->setCurrentFont(QFont(family, 17));
+        p.colors->setCurrentIndex(p.colors->findText("Red"));
+        EXPECT_EQ(p.sample->palette().color(QPalette::Text), QColor(Qt::red));
+        QTest::keyClick(p.colors, Qt::Key_Down); // and on to the next with the keyboard
+        EXPECT_EQ(p.colors->currentText(), "Lime");
+        p.buttons->button(QDialogButtonBox::Ok)->click();
+        if (d->isVisible()) d->reject();
+    });
+    auto chosen = dialogs.chooseFont(nullptr, initial);
+    ASSERT_TRUE(chosen.has_value());
+    EXPECT_EQ(chosen->font.pointSize(), 17);
+    EXPECT_EQ(chosen->color, QColor(0x00FF00));
+
+    // A colour outside the list is offered as "Custom" and comes back exactly.
+    const FontChoice odd{QFont(family, 9), QColor(0x12, 0x34, 0x56)};
+    WhenShown<QDialog>([&](QDialog* d) {
+        const FontDialogParts p = PartsOf(d);
+        ASSERT_TRUE(p.colors && p.buttons);
+        EXPECT_EQ(ItemTexts(p.colors), QStringList(standard) << "Custom");
+        EXPECT_EQ(p.colors->currentText(), "Custom");
+        p.buttons->button(QDialogButtonBox::Ok)->click();
+        if (d->isVisible()) d->reject();
+    });
+    chosen = dialogs.chooseFont(nullptr, odd);
+    ASSERT_TRUE(chosen.has_value());
+    EXPECT_EQ(chosen->color, odd.color);
+
+    // Cancel, and Escape wherever the focus is, give nothing even after a change.
+    for (const bool escapeInside : {false, true}) {
+        SCOPED_TRACE(escapeInside ? "Escape in the font lists" : "Cancel");
+        WhenShown<QDialog>([&](QDialog* d) {
+            const FontDialogParts p = PartsOf(d);
+            ASSERT_TRUE(p.fonts && p.colors && p.buttons);
+            p.colors->setCurrentIndex(p.colors->findText("Red"));
+            if (escapeInside)
+                QTest::keyClick(p.fonts, Qt::Key_Escape);
+            else
+                p.buttons->button(QDialogButtonBox::Cancel)->click();
+            if (d->isVisible()) {
+                ADD_FAILURE() << "the dialog stayed open";
+                d->done(QDialog::Accepted);
+            }
+        });
+        EXPECT_FALSE(dialogs.chooseFont(nullptr, initial).has_value());
+    }
 }
 
 } // namespace
