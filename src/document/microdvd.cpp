@@ -285,11 +285,13 @@ mode_t NewFileMode() {
     return 0666 & ~mask;
 }
 
-// A temporary file beside the target. It is removed again unless commit() renamed it over the
-// target; every failure throws IoError naming the target.
-class TempFile {
+// What the rows are written to: normally a temporary file beside the target, renamed over it
+// only once everything was written and flushed, so that a failed write leaves the old file as it
+// was. Every failure throws IoError naming the file the user chose.
+class OutputFile {
 public:
-    TempFile(const std::filesystem::path& shownName, const std::filesystem::path& target)
+    OutputFile(const std::filesystem::path& shownName, const std::filesystem::path& target,
+               const struct stat* existing)
         : shownName_(shownName), target_(target) {
         // A hidden name in the target's folder, so that the rename stays on one file system.
         std::string leaf = ".";
@@ -297,12 +299,25 @@ public:
         leaf += ".XXXXXX";
         name_ = ((target.has_parent_path() ? target.parent_path() : ".") / leaf).string();
         fd_.reset(::mkstemp(name_.data()));
-        if (fd_.get() < 0) ThrowIo("Cannot create file", shownName_, errno);
+        if (fd_.get() >= 0) return;
+        const int error = errno;
+        name_.clear();
+        if (!existing || (error != EACCES && error != EPERM))
+            ThrowIo("Cannot create file", shownName_, error);
+        // A folder that takes no new files, holding a file that may be written: the file can only
+        // be rewritten in place, so this one case is not atomic and a write that fails part-way
+        // leaves what was written so far.
+        int fd;
+        do {
+            fd = ::open(target_.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC | O_NOCTTY);
+        } while (fd < 0 && errno == EINTR);
+        if (fd < 0) fail(errno);
+        fd_.reset(fd);
     }
-    TempFile(const TempFile&) = delete;
-    TempFile& operator=(const TempFile&) = delete;
-    ~TempFile() {
-        if (!committed_) {
+    OutputFile(const OutputFile&) = delete;
+    OutputFile& operator=(const OutputFile&) = delete;
+    ~OutputFile() {
+        if (!committed_ && !name_.empty()) {
             fd_.reset();
             ::unlink(name_.c_str());
         }
@@ -328,11 +343,16 @@ public:
         }
     }
 
-    void commit(mode_t mode) {
-        if (::fchmod(fd_.get(), mode) != 0) fail(errno);
+    // The replaced file keeps its owner and group where this user may give them (root, or a
+    // group the user belongs to) and its permission bits; a new file gets the usual ones.
+    void commit(mode_t mode, const struct stat* existing) {
+        if (!name_.empty()) {
+            if (existing) (void)::fchown(fd_.get(), existing->st_uid, existing->st_gid);
+            if (::fchmod(fd_.get(), mode) != 0) fail(errno);
+        }
         if (::fsync(fd_.get()) != 0) fail(errno);
         if (const int error = fd_.close(); error != 0) fail(error);
-        if (::rename(name_.c_str(), target_.c_str()) != 0) fail(errno);
+        if (!name_.empty() && ::rename(name_.c_str(), target_.c_str()) != 0) fail(errno);
         committed_ = true;
     }
 
@@ -340,7 +360,7 @@ private:
     [[noreturn]] void fail(int error) { ThrowIo("Cannot write file", shownName_, error); }
 
     std::filesystem::path shownName_, target_;
-    std::string name_;
+    std::string name_; // the temporary file; empty when the target is written in place
     FileDescriptor fd_;
     bool committed_ = false;
     std::size_t written_ = 0, started_ = 0;
@@ -349,7 +369,7 @@ private:
 // Collects lines in a large block and writes it out whenever the next line would not fit.
 class LineWriter {
 public:
-    explicit LineWriter(TempFile& file)
+    explicit LineWriter(OutputFile& file)
         : file_(file), block_(std::make_unique_for_overwrite<char[]>(kBlockSize)) {}
 
     void writeRow(const SubtitleRow& row) {
@@ -389,7 +409,7 @@ private:
         return p + s.size();
     }
 
-    TempFile& file_;
+    OutputFile& file_;
     std::unique_ptr<char[]> block_;
     std::size_t used_ = 0;
 };
@@ -400,14 +420,21 @@ void WriteMicroDvd(const std::filesystem::path& path, const std::vector<Subtitle
     const std::filesystem::path target = ResolveLinks(path);
     mode_t mode = NewFileMode();
     struct stat st {};
-    if (::stat(target.c_str(), &st) == 0 && S_ISREG(st.st_mode)) mode = st.st_mode & 07777;
+    const bool exists = ::stat(target.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+    if (exists) {
+        mode = st.st_mode & 07777;
+        // The rename needs only the folder's permission: a file this user may not write must
+        // not be replaced all the same.
+        if (::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0)
+            ThrowIo("Cannot write file", path, errno);
+    }
 
-    TempFile file(path, target);
+    OutputFile file(path, target, exists ? &st : nullptr);
     LineWriter writer(file);
     for (const SubtitleRow& row : rows)
         writer.writeRow(row);
     writer.flush();
-    file.commit(mode);
+    file.commit(mode, exists ? &st : nullptr);
 }
 
 void WriteMicroDvd(const std::filesystem::path& path, const SubtitleList& list) {

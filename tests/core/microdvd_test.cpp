@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <sys/stat.h>
 
 namespace lintaro {
@@ -266,7 +268,7 @@ TEST(WriteMicroDvd, RowsReadBackUnchanged) {
     EXPECT_TRUE(ReadMicroDvdFile(dir / "large.sub") == large);
 }
 
-TEST(WriteMicroDvd, KeepsModeAndWritesThroughLinks) {
+TEST(WriteMicroDvd, KeepsModeOwnerAndWritesThroughLinks) {
     ScratchDir dir;
     const auto target = dir / "real.sub";
     WriteBytes(target, "old");
@@ -280,11 +282,31 @@ TEST(WriteMicroDvd, KeepsModeAndWritesThroughLinks) {
     ASSERT_EQ(::stat(target.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 07777, 0640u);
 
+    // A file of another user, replaced by root, stays that user's.
+    if (::geteuid() == 0) {
+        ASSERT_EQ(::chown(target.c_str(), test::kUnprivilegedId, test::kUnprivilegedId), 0);
+        WriteMicroDvd(target, Rows{});
+        ASSERT_EQ(::stat(target.c_str(), &st), 0);
+        EXPECT_EQ(st.st_uid, test::kUnprivilegedId);
+        EXPECT_EQ(st.st_gid, test::kUnprivilegedId);
+        EXPECT_EQ(st.st_mode & 07777, 0640u);
+    }
+
     const mode_t mask = ::umask(022);
     WriteMicroDvd(dir / "fresh.sub", Rows{});
     ::umask(mask);
     ASSERT_EQ(::stat((dir / "fresh.sub").c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 07777, 0644u);
+}
+
+// The text of the IoError that write throws, or "no error".
+std::string IoErrorOf(const std::function<void()>& write) {
+    try {
+        write();
+    } catch (const IoError& e) {
+        return e.what();
+    }
+    return "no error";
 }
 
 std::vector<std::string> Entries(const std::filesystem::path& folder) {
@@ -323,6 +345,55 @@ TEST(WriteMicroDvd, FailureNamesTheFileAndLeavesNoTrace) {
     }
     EXPECT_EQ(ReadBytes(busy / "inside"), "keep");
     EXPECT_EQ(Entries(dir.path()), (std::vector<std::string>{"busy.sub", "other.sub"}));
+}
+
+TEST(WriteMicroDvd, ThePermissionsOfTheFileAndItsFolderApply) {
+    struct Case {
+        const char* what;
+        bool folderWritable;
+        int fileMode;      // -1: no file yet
+        const char* error; // nullptr: written
+    };
+    const Case cases[] = {
+        {"a read-only file in a writable folder", true, 0444, "Cannot write file"},
+        {"a read-only file in a read-only folder", false, 0444, "Cannot write file"},
+        {"a writable file in a read-only folder", false, 0644, nullptr},
+        {"a new file in a read-only folder", false, -1, "Cannot create file"},
+        {"a new file in a writable folder", true, -1, nullptr},
+    };
+    const Rows rows = {{"1", "2", "new"}};
+    const std::string old = "{1}{2}older contents, longer than the new ones\r\n";
+    ScratchDir dir;
+    dir.openToEveryone();
+    test::RunUnprivileged([&] {
+        int index = 0;
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.what);
+            const auto folder = dir / ("case" + std::to_string(index++));
+            const auto file = folder / "out.sub";
+            std::filesystem::create_directory(folder);
+            if (c.fileMode >= 0) {
+                WriteBytes(file, old);
+                ASSERT_EQ(::chmod(file.c_str(), c.fileMode), 0);
+            }
+            if (!c.folderWritable) {
+                ASSERT_EQ(::chmod(folder.c_str(), 0555), 0);
+            }
+
+            const std::string error = IoErrorOf([&] { WriteMicroDvd(file, rows); });
+            if (c.error) {
+                EXPECT_EQ(error, c.error + (" \"" + file.string() + "\". Permission denied"));
+                EXPECT_EQ(ReadBytes(file), c.fileMode >= 0 ? old : "");
+            } else {
+                EXPECT_EQ(error, "no error");
+                EXPECT_EQ(ReadBytes(file), "{1}{2}new\r\n");
+            }
+            // Nothing is left beside the file.
+            EXPECT_EQ(Entries(folder), c.fileMode >= 0 || !c.error
+                                           ? std::vector<std::string>{"out.sub"}
+                                           : std::vector<std::string>{});
+        }
+    });
 }
 
 } // namespace

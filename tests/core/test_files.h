@@ -1,14 +1,29 @@
 #pragma once
-// Helpers for tests that touch files: a scratch folder removed afterwards, whole-file bytes.
+// Helpers for tests that touch files: a scratch folder removed afterwards, whole-file bytes, and
+// checks run in a child process, also as an unprivileged user.
 #include "document/subtitle.h"
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <exception>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
+
+#include <fcntl.h>
+#include <grp.h>
+#include <poll.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace lintaro {
 
@@ -34,13 +49,27 @@ public:
         path_ = pattern;
     }
     ~ScratchDir() {
+        // Folders a test made read-only are opened again, so that their contents can go.
         std::error_code ec;
+        using std::filesystem::perms;
+        std::filesystem::permissions(path_, perms::owner_all, ec);
+        const auto options = std::filesystem::directory_options::skip_permission_denied;
+        for (auto it = std::filesystem::recursive_directory_iterator(path_, options, ec);
+             !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
+            if (it->is_directory(ec) && !it->is_symlink(ec))
+                std::filesystem::permissions(it->path(), perms::owner_all,
+                                             std::filesystem::perm_options::add, ec);
+        }
         std::filesystem::remove_all(path_, ec);
     }
     ScratchDir(const ScratchDir&) = delete;
     ScratchDir& operator=(const ScratchDir&) = delete;
 
     const std::filesystem::path& path() const { return path_; }
+    // Lets every user create files here (the folder is private at first).
+    void openToEveryone() const {
+        std::filesystem::permissions(path_, std::filesystem::perms::all);
+    }
     std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
 
 private:
@@ -56,6 +85,122 @@ inline void WriteBytes(const std::filesystem::path& path, const std::string& byt
 inline std::string ReadBytes(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// Runs body in a forked child process and waits for it. The failures of the checks body makes
+// there are reported here, with their file and line, as are an exception that escapes body, a
+// child that dies, and one that is still running after a minute (it is killed).
+inline void RunInChild(const std::function<void()>& body) {
+    int out[2];
+    ASSERT_EQ(::pipe2(out, O_CLOEXEC), 0);
+    std::fflush(nullptr); // nothing buffered is written twice
+    const pid_t pid = ::fork();
+    ASSERT_GE(pid, 0) << "fork failed";
+    if (pid == 0) {
+        ::close(out[0]);
+        // Every failure goes to the parent as "file NUL line NUL message NUL".
+        class Forwarder : public testing::EmptyTestEventListener {
+        public:
+            explicit Forwarder(int fd) : fd_(fd) {}
+            void OnTestPartResult(const testing::TestPartResult& result) override {
+                if (!result.failed()) return;
+                std::string record = result.file_name() ? result.file_name() : "";
+                record += '\0';
+                record += std::to_string(result.line_number());
+                record += '\0';
+                record += result.message();
+                record += '\0';
+                for (std::size_t done = 0; done < record.size();) {
+                    const ssize_t n = ::write(fd_, record.data() + done, record.size() - done);
+                    if (n <= 0 && errno != EINTR) break;
+                    if (n > 0) done += static_cast<std::size_t>(n);
+                }
+            }
+
+        private:
+            int fd_;
+        };
+        testing::UnitTest::GetInstance()->listeners().Append(new Forwarder(out[1]));
+        try {
+            body();
+        } catch (const std::exception& e) {
+            ADD_FAILURE() << "exception in the child process: " << e.what();
+        } catch (...) {
+            ADD_FAILURE() << "exception in the child process";
+        }
+        ::_exit(0);
+    }
+    ::close(out[1]);
+
+    std::string records;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+    bool timedOut = false;
+    for (;;) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            deadline - std::chrono::steady_clock::now());
+        if (left.count() <= 0) {
+            timedOut = true;
+            break;
+        }
+        pollfd p{out[0], POLLIN, 0};
+        const int ready = ::poll(&p, 1, static_cast<int>(left.count()));
+        if (ready < 0 && errno == EINTR) continue;
+        if (ready <= 0) continue;
+        char buffer[4096];
+        const ssize_t n = ::read(out[0], buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        records.append(buffer, static_cast<std::size_t>(n));
+    }
+    ::close(out[0]);
+    if (timedOut) ::kill(pid, SIGKILL);
+    int status = 0;
+    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+
+    for (std::size_t pos = 0;;) {
+        std::string fields[3];
+        bool complete = true;
+        for (std::string& field : fields) {
+            const std::size_t end = records.find('\0', pos);
+            if (end == std::string::npos) {
+                complete = false;
+                break;
+            }
+            field = records.substr(pos, end - pos);
+            pos = end + 1;
+        }
+        if (!complete) break;
+        ADD_FAILURE_AT(fields[0].c_str(), std::atoi(fields[1].c_str())) << fields[2];
+    }
+    if (timedOut)
+        ADD_FAILURE() << "the child process was still running after a minute";
+    else if (WIFSIGNALED(status))
+        ADD_FAILURE() << "the child process was ended by signal " << WTERMSIG(status);
+    else if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        ADD_FAILURE() << "the child process ended with status " << status;
+}
+
+// The user that RunUnprivileged runs as: "nobody".
+constexpr uid_t kUnprivilegedId = 65534;
+
+// Runs body where the permission bits of files and folders apply: as the unprivileged user in a
+// child process when this process is root, otherwise here. Files that body uses must be open to
+// that user (see ScratchDir::openToEveryone).
+inline void RunUnprivileged(const std::function<void()>& body) {
+    if (::geteuid() != 0) {
+        body();
+        return;
+    }
+    RunInChild([&] {
+        if (::setgroups(0, nullptr) != 0 || ::setgid(kUnprivilegedId) != 0 ||
+            ::setuid(kUnprivilegedId) != 0) {
+            ADD_FAILURE() << "cannot become user " << kUnprivilegedId << ": "
+                          << std::strerror(errno);
+            return;
+        }
+        body();
+    });
 }
 
 } // namespace lintaro::test

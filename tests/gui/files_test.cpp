@@ -1,5 +1,6 @@
 // Load, Save and Open Input File in Notepad, driven through the menu, the tool bar and the
 // scripted dialogs; files are written to a temporary folder.
+#include "../core/test_files.h"
 #include "form_fixture.h"
 
 #include <QAction>
@@ -12,9 +13,18 @@
 #include <QTemporaryDir>
 #include <QTextEdit>
 
+#include <chrono>
 #include <csignal>
+#include <cstdlib>
 #include <optional>
+#include <thread>
+
+#include <fcntl.h>
+#include <pthread.h>
+#include <sys/ioctl.h>
 #include <sys/resource.h>
+#include <termios.h>
+#include <unistd.h>
 
 using lintaro::FileChoice;
 using lintaro::MsgAnswer;
@@ -84,6 +94,90 @@ private:
     rlimit old_{};
     void (*oldHandler_)(int) = nullptr;
 };
+
+// A terminal that serves as a file whose reading fails part-way. The bytes written to it are read
+// as usual; once they have all been read, the process is put in the background of the terminal,
+// where its next read fails with an I/O error. The process must lead a session of its own and
+// have no terminal yet (setsid in a child process): opening the terminal by its name makes it
+// the process's controlling terminal.
+class TerminalThatFailsAfter {
+public:
+    TerminalThatFailsAfter() = default;
+    // Writes the bytes that are read before the failure.
+    void start(const std::string& bytes) {
+        master_ = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+        ASSERT_GE(master_, 0);
+        ASSERT_EQ(::grantpt(master_), 0);
+        ASSERT_EQ(::unlockpt(master_), 0);
+        name_ = ::ptsname(master_);
+        slave_ = ::open(name_.c_str(), O_RDWR | O_NOCTTY | O_CLOEXEC);
+        ASSERT_GE(slave_, 0);
+        termios raw{}; // bytes pass unchanged, CR included, and a read returns what is there
+        ASSERT_EQ(::tcgetattr(slave_, &raw), 0);
+        ::cfmakeraw(&raw);
+        ASSERT_EQ(::tcsetattr(slave_, TCSANOW, &raw), 0);
+
+        // A process group of this session to hand the terminal over to.
+        background_ = ::fork();
+        ASSERT_GE(background_, 0);
+        if (background_ == 0) {
+            ::setpgid(0, 0);
+            for (;;)
+                ::pause();
+        }
+        ::setpgid(background_, background_);
+        // A background read fails, instead of stopping the process, when SIGTTIN is ignored;
+        // the signal that wakes a waiting read restarts it, and the restarted read fails.
+        std::signal(SIGTTIN, SIG_IGN);
+        // Closing the terminal at the end hangs it up, which would end this process.
+        std::signal(SIGHUP, SIG_IGN);
+        struct sigaction wake {};
+        wake.sa_handler = [](int) {};
+        wake.sa_flags = SA_RESTART;
+        ::sigaction(SIGUSR1, &wake, nullptr);
+
+        ASSERT_EQ(::write(master_, bytes.data(), bytes.size()), ssize_t(bytes.size()));
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (queued() != int(bytes.size()) && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        ASSERT_EQ(queued(), int(bytes.size()));
+
+        watcher_ = std::thread([this, reader = ::pthread_self(), deadline] {
+            while (queued() != 0 && std::chrono::steady_clock::now() < deadline)
+                std::this_thread::sleep_for(std::chrono::microseconds(200));
+            ::tcsetpgrp(slave_, background_);
+            ::pthread_kill(reader, SIGUSR1);
+        });
+    }
+    ~TerminalThatFailsAfter() {
+        if (watcher_.joinable()) watcher_.join();
+        if (background_ > 0) {
+            ::kill(background_, SIGKILL);
+            ::waitpid(background_, nullptr, 0);
+        }
+        if (slave_ >= 0) ::close(slave_);
+        if (master_ >= 0) ::close(master_);
+    }
+    TerminalThatFailsAfter(const TerminalThatFailsAfter&) = delete;
+    TerminalThatFailsAfter& operator=(const TerminalThatFailsAfter&) = delete;
+
+    QString name() const { return QString::fromStdString(name_); }
+
+private:
+    int queued() const {
+        int n = -1;
+        return ::ioctl(slave_, FIONREAD, &n) == 0 ? n : -1;
+    }
+
+    int master_ = -1, slave_ = -1;
+    pid_t background_ = -1;
+    std::string name_;
+    std::thread watcher_;
+};
+
+QString qPath(const std::filesystem::path& path) {
+    return QString::fromStdString(path.string());
+}
 
 } // namespace
 
@@ -417,6 +511,110 @@ TEST_F(FilesTest, AReadThatFailsAfterTheOpenEmptiesTheDestinationWithoutAStatusM
     EXPECT_TRUE(destination().empty());
     EXPECT_EQ(form->panelText(0), status);
     EXPECT_EQ(form->windowTitle(), "Lintaro [" + name + "]");
+}
+
+TEST_F(FilesTest, AReadThatFailsAfterSomeRowsKeepsThemInTheSourceList) {
+    const int probe = ::posix_openpt(O_RDWR | O_NOCTTY);
+    if (probe < 0) GTEST_SKIP() << "no terminals to read from";
+    ::close(probe);
+    lintaro::test::RunInChild([&] {
+        ASSERT_GE(::setsid(), 0);
+        // Two whole lines, then the start of a third whose end never comes.
+        TerminalThatFailsAfter terminal;
+        ASSERT_NO_FATAL_FAILURE(terminal.start("{1}{2}one\r\n{3}{4}two\r\n{5}{6}thr"));
+        fillLists();
+        const QString status = form->panelText(0);
+        load(terminal.name());
+
+        ASSERT_EQ(dialogs.messages.size(), 1u);
+        EXPECT_TRUE(dialogs.messages[0].errorReport);
+        EXPECT_EQ(dialogs.messages[0].text,
+                  "Read error on file \"" + terminal.name() + "\". Input/output error.");
+        EXPECT_EQ(source(), rows({{"1", "2", "one"}, {"3", "4", "two"}}));
+        EXPECT_TRUE(destination().empty());
+        EXPECT_EQ(form->panelText(0), status);
+        EXPECT_EQ(form->windowTitle(), "Lintaro [" + terminal.name() + "]");
+    });
+}
+
+TEST_F(FilesTest, ALoadWithoutReadAccessShowsTheErrorReportAndKeepsTheLists) {
+    lintaro::test::ScratchDir dir;
+    dir.openToEveryone();
+    lintaro::test::RunUnprivileged([&] {
+        const auto unreadable = dir / "unreadable.sub";
+        lintaro::test::WriteBytes(unreadable, "{1}{2}x\r\n");
+        ASSERT_EQ(::chmod(unreadable.c_str(), 0200), 0);
+        const auto closed = dir / "closed";
+        std::filesystem::create_directory(closed);
+        lintaro::test::WriteBytes(closed / "in.sub", "{1}{2}x\r\n");
+        ASSERT_EQ(::chmod(closed.c_str(), 0), 0);
+
+        for (const QString& name : {qPath(unreadable), qPath(closed / "in.sub")}) {
+            SCOPED_TRACE(name.toStdString());
+            dialogs = {};
+            fillLists();
+            const QString status = form->panelText(0);
+            load(name);
+            ASSERT_EQ(dialogs.messages.size(), 1u);
+            EXPECT_TRUE(dialogs.messages[0].errorReport);
+            EXPECT_EQ(dialogs.messages[0].text,
+                      "Cannot open file \"" + name + "\". Permission denied.");
+            EXPECT_EQ(source().size(), 2u);
+            EXPECT_EQ(destination().size(), 1u);
+            EXPECT_EQ(form->panelText(0), status);
+        }
+    });
+}
+
+TEST_F(FilesTest, ASaveThatPermissionsForbidShowsTheErrorReportAndChangesNothing) {
+    lintaro::test::ScratchDir dir;
+    dir.openToEveryone();
+    lintaro::test::RunUnprivileged([&] {
+        // A read-only file in a writable folder, and a read-only folder with a writable file.
+        const auto open = dir / "open", fixed = dir / "fixed";
+        for (const auto& folder : {open, fixed}) {
+            std::filesystem::create_directory(folder);
+            lintaro::test::WriteBytes(folder / "out.sub", "old");
+        }
+        ASSERT_EQ(::chmod((open / "out.sub").c_str(), 0444), 0);
+        ASSERT_EQ(::chmod(fixed.c_str(), 0555), 0);
+        setDestination(rows({{"1", "2", "new"}}));
+
+        struct Case {
+            const char* what;
+            std::filesystem::path file;
+            const char* error; // nullptr: saved
+        };
+        for (const Case& c :
+             {Case{"a read-only file", open / "out.sub", "Cannot write file"},
+              Case{"a new file in a read-only folder", fixed / "new.sub", "Cannot create file"},
+              Case{"a writable file in a read-only folder", fixed / "out.sub", nullptr}}) {
+            SCOPED_TRACE(c.what);
+            dialogs = {};
+            form->setWindowTitle("before");
+            const QString status = form->panelText(0);
+            const QString name = qPath(c.file);
+            save(name);
+            if (c.error) {
+                ASSERT_EQ(dialogs.messages.size(), 1u);
+                EXPECT_TRUE(dialogs.messages[0].errorReport);
+                EXPECT_EQ(dialogs.messages[0].text,
+                          c.error + (" \"" + name + "\". Permission denied."));
+                EXPECT_EQ(form->panelText(0), status);
+                EXPECT_EQ(form->windowTitle(), "before");
+            } else {
+                EXPECT_TRUE(dialogs.messages.empty()) << messageTexts().join('\n').toStdString();
+                EXPECT_EQ(form->panelText(0), savedStatus(1, name));
+            }
+        }
+        EXPECT_EQ(readBytes(qPath(open / "out.sub")), "old");
+        EXPECT_EQ(readBytes(qPath(fixed / "out.sub")), "{1}{2}new\r\n");
+        // Nothing new in either folder.
+        for (const auto& folder : {open, fixed})
+            EXPECT_EQ(QDir(qPath(folder))
+                          .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                      QStringList{"out.sub"});
+    });
 }
 
 TEST_F(FilesTest, ASaveThatFailsShowsTheErrorReportAndKeepsTheOldFile) {
