@@ -55,7 +55,6 @@ public:
     };
     const FileDialogState& openDialogState() const { return OpenDialog; }
     const FileDialogState& saveDialogState() const { return SaveDialog; }
-    const lintaro::FontChoice& fontDialogState() const { return fonti; }
 
     // Runs a handler the way every control runs it: a failure that escapes it is shown in the
     // general error report, and the program goes on.

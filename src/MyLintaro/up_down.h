@@ -13,7 +13,6 @@ class UpDown : public QWidget {
 public:
     UpDown(QLineEdit* associate, int min, int max, int increment, QWidget* parent);
 
-    int position() const { return position_; }
     void stepBy(int steps); // +1 up, -1 down
 
 protected:
