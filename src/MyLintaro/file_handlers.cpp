@@ -3,6 +3,7 @@
 #include "MyLintaro/subtitle_model.h"
 #include "document/errors.h"
 #include "document/microdvd.h"
+#include "platform/busy_cursor.h"
 #include "platform/byte_text.h"
 #include "platform/elapsed.h"
 
@@ -39,6 +40,7 @@ void TForm1::LoadfromFile1Click() {
     if (!choice) return;
     OpenDialog = {choice->fileName, choice->filterIndex};
     Button3->setEnabled(true);
+    const BusyCursor busy;
     const Stopwatch stopwatch;
     const QString name = OpenDialog.fileName;
     setWindowTitle("Lintaro [" + name + "]");
@@ -87,6 +89,7 @@ void TForm1::SavetoFile1Click() {
             SaveDialog.fileName = target;
         }
     }
+    const BusyCursor busy;
     WriteMicroDvd(toPath(target), OutModel->list());
     setPanel(0, QString::number(OutModel->count()) +
                     " lines were successfully saved to file: " + target + ".");

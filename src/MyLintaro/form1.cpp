@@ -155,10 +155,10 @@ void TForm1::createMenu() {
     PrintDestinationSubtitles1 = item(File1, "PrintDestinationSubtitles1", "&Print Subtitles...");
     separator(File1, "N2");
     Exit1 = item(File1, "Exit1", "&Exit");
-    LoadfromFile1->setIcon(QIcon(ColourPixmap("open")));
-    SavetoFile1->setIcon(QIcon(ColourPixmap("save")));
-    OpenInputFileinNotepad1->setIcon(QIcon(ColourPixmap("text")));
-    PrintDestinationSubtitles1->setIcon(QIcon(ColourPixmap("print")));
+    LoadfromFile1->setIcon(ColourIcon("open"));
+    SavetoFile1->setIcon(ColourIcon("save"));
+    OpenInputFileinNotepad1->setIcon(ColourIcon("text"));
+    PrintDestinationSubtitles1->setIcon(ColourIcon("print"));
 
     Edit1 = menu("Edit1", "&Edit");
     mmod = item(Edit1, "mmod", "&Modify current line");
