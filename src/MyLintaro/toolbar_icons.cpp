@@ -74,9 +74,15 @@ public:
         const QImage colour = RenderColour(name_, size);
         QImage image;
         switch (variant) {
-        case Variant::Colour: image = colour; break;
-        case Variant::Grey: image = Greyed(colour, 0.30, 1.0); break;
-        case Variant::Pale: image = Greyed(colour, 0.65, 0.55); break;
+        case Variant::Colour:
+            image = colour;
+            break;
+        case Variant::Grey:
+            image = Greyed(colour, 0.30, 1.0);
+            break;
+        case Variant::Pale:
+            image = Greyed(colour, 0.65, 0.55);
+            break;
         }
         const QPixmap pixmap = QPixmap::fromImage(image);
         cache_.insert(key, pixmap);

@@ -94,9 +94,12 @@ bool StartTextEditor(const QString& fileName) {
     const QString argument = FileArgument(fileName);
     if (StartProgram(QStringLiteral("notepad"), {argument})) return true;
     switch (StartDesktopEditor(argument)) {
-    case DesktopResult::Started: return true;
-    case DesktopResult::NotStarted: return false;
-    case DesktopResult::NoneFound: break;
+    case DesktopResult::Started:
+        return true;
+    case DesktopResult::NotStarted:
+        return false;
+    case DesktopResult::NoneFound:
+        break;
     }
     for (const char* editor : kCommonEditors) {
         if (StartProgram(QString::fromLatin1(editor), {argument})) return true;

@@ -4,10 +4,10 @@
 #include "form_fixture.h"
 
 #include <QAction>
+#include <QCursor>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QCursor>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QPushButton>
@@ -17,8 +17,8 @@
 
 #include <chrono>
 #include <csignal>
-#include <functional>
 #include <cstdlib>
+#include <functional>
 #include <optional>
 #include <thread>
 
@@ -727,10 +727,12 @@ static std::optional<Qt::CursorShape> OverrideCursor() {
 
 TEST_F(FilesTest, TheLongCommandsShowTheWaitCursorWhileTheyWorkAndNotWhileTheyAsk) {
     std::vector<std::pair<std::string, std::optional<Qt::CursorShape>>> seen;
-    QObject::connect(form->inModel(), &QAbstractItemModel::modelReset, form,
-                     [&] { seen.push_back({"source list filled", OverrideCursor()}); });
-    QObject::connect(form->outModel(), &QAbstractItemModel::modelReset, form,
-                     [&] { seen.push_back({"destination list filled", OverrideCursor()}); });
+    QObject::connect(form->inModel(), &QAbstractItemModel::modelReset, form, [&] {
+        seen.push_back({"source list filled", OverrideCursor()});
+    });
+    QObject::connect(form->outModel(), &QAbstractItemModel::modelReset, form, [&] {
+        seen.push_back({"destination list filled", OverrideCursor()});
+    });
     dialogs.onMessage = [&](const lintaro::RecordedMessage& m) {
         seen.push_back({m.errorReport ? "error report" : "question", OverrideCursor()});
     };
@@ -743,8 +745,7 @@ TEST_F(FilesTest, TheLongCommandsShowTheWaitCursorWhileTheyWorkAndNotWhileTheyAs
         Seen expected;
     };
     const std::vector<Step> steps = {
-        {"Load", [&] { load(fixture("utf8.sub")); },
-         Seen{{"source list filled", wait}}},
+        {"Load", [&] { load(fixture("utf8.sub")); }, Seen{{"source list filled", wait}}},
         {"Apply", [&] { click("Button3"); }, Seen{{"destination list filled", wait}}},
         {"Copy Dest to Src",
          [&] {

@@ -329,7 +329,8 @@ protected:
         QList<QByteArray> parts = all.mid(eol + 1).split('\0');
         if (parts.takeLast() != "" || parts.size() != count) return std::nullopt;
         QStringList args;
-        for (const QByteArray& p : parts) args << QFile::decodeName(p);
+        for (const QByteArray& p : parts)
+            args << QFile::decodeName(p);
         return args;
     }
 
@@ -351,8 +352,7 @@ protected:
 
 // Names a shell would split, follow with other commands, expand, or read as an option.
 const QStringList kHostileNames = {
-    "a b \"c\";touch x.sub;'d'.sub",
-    "$(touch y.sub) `touch z.sub` & | > <.sub",
+    "a b \"c\";touch x.sub;'d'.sub", "$(touch y.sub) `touch z.sub` & | > <.sub",
     "two\nlines\\n %f %U.sub",
     "-rf --help.sub", // relative: the editor must not read it as options
 };

@@ -1,8 +1,8 @@
 // The secondary windows (help, about, print), the tool bar pictures and the application icon.
 #include "MyLintaro/toolbar_icons.h"
-#include "platform/app_identity.h"
 #include "about/about_form.h"
 #include "help/help_form.h"
+#include "platform/app_identity.h"
 #include "tiskanje/print_form.h"
 
 #include <QApplication>
