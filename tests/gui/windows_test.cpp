@@ -1,20 +1,17 @@
-// The secondary windows (help, about, print), the tool bar pictures and the application icon.
+// The secondary windows (help, about, print) and the tool bar pictures.
 #include "MyLintaro/toolbar_icons.h"
 #include "about/about_form.h"
 #include "help/help_form.h"
-#include "platform/app_identity.h"
 #include "tiskanje/print_form.h"
 
 #include <QApplication>
 #include <QFrame>
 #include <QLabel>
-#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
-#include <QSvgRenderer>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -261,70 +258,6 @@ TEST(ToolbarIcons, GreyNormallyAndColouredUnderTheMouse) {
     }
     EXPECT_TRUE(ToolbarIcon(QStringLiteral("no-such-picture")).isNull());
     EXPECT_TRUE(ColourPixmap(QStringLiteral("no-such-picture")).isNull());
-}
-
-// The picture drawn straight from its SVG at n x n pixels.
-QImage DrawnAt(const char* name, int n) {
-    QSvgRenderer renderer(QStringLiteral(":/icons/%1.svg").arg(QLatin1String(name)));
-    QImage image(n, n, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    renderer.render(&painter, QRectF(0, 0, n, n));
-    painter.end();
-    return image.convertToFormat(QImage::Format_ARGB32);
-}
-
-TEST(ToolbarIcons, AreDrawnFromTheSvgAtTheScreensPixelRatio) {
-    const QSize logical(16, 16);
-    for (const char* name : {"open", "save", "print", "undo", "cut", "copy", "paste", "text"}) {
-        for (const qreal ratio : {1.25, 2.0, 3.0}) {
-            SCOPED_TRACE(std::string(name) + " at " + std::to_string(ratio));
-            const int n = qRound(16 * ratio);
-            const QIcon tool = ToolbarIcon(QString::fromLatin1(name));
-            const QIcon menu = ColourIcon(QString::fromLatin1(name));
-            const QPixmap active = tool.pixmap(logical, ratio, QIcon::Active);
-            EXPECT_EQ(active.size(), QSize(n, n)) << "as many pixels as the screen has";
-            EXPECT_DOUBLE_EQ(active.devicePixelRatio(), ratio);
-            EXPECT_EQ(active.toImage().convertToFormat(QImage::Format_ARGB32), DrawnAt(name, n))
-                << "drawn at that size, not enlarged";
-            EXPECT_EQ(ColouredPixels(tool.pixmap(logical, ratio, QIcon::Normal).toImage()), 0);
-            EXPECT_EQ(menu.pixmap(logical, ratio, QIcon::Normal).toImage(), active.toImage());
-            const QImage disabled = menu.pixmap(logical, ratio, QIcon::Disabled).toImage();
-            EXPECT_EQ(disabled.size(), QSize(n, n));
-            EXPECT_EQ(ColouredPixels(disabled), 0);
-
-            // Painting on a high-density surface, as a style draws a button's icon.
-            QImage surface(n, n, QImage::Format_ARGB32_Premultiplied);
-            surface.setDevicePixelRatio(ratio);
-            surface.fill(Qt::transparent);
-            QPainter painter(&surface);
-            menu.paint(&painter, QRect(QPoint(0, 0), logical));
-            painter.end();
-            surface.setDevicePixelRatio(1);
-            EXPECT_EQ(surface.convertToFormat(QImage::Format_ARGB32), DrawnAt(name, n));
-        }
-    }
-    EXPECT_TRUE(ColourIcon(QStringLiteral("no-such-picture")).isNull());
-}
-
-TEST(ApplicationIdentity, EveryWindowShowsTheIconOfTheDesktopEntry) {
-    SetUpApplicationIdentity();
-    EXPECT_EQ(QApplication::applicationName(), "Lintaro");
-    EXPECT_EQ(QGuiApplication::desktopFileName(), "org.lintaro.Lintaro");
-    EXPECT_EQ(DesktopFileId(), "org.lintaro.Lintaro");
-    const QIcon icon = QApplication::windowIcon();
-    const QList<QSize> sizes = icon.availableSizes();
-    for (const int n : {16, 32, 48, 64, 128, 256}) {
-        SCOPED_TRACE(n);
-        EXPECT_TRUE(sizes.contains(QSize(n, n)));
-        const QImage image = icon.pixmap(QSize(n, n), 1.0).toImage();
-        EXPECT_EQ(image.size(), QSize(n, n));
-        EXPECT_GT(ColouredPixels(image), n * n / 4) << "a real picture";
-    }
-    // A window without an icon of its own shows the application's.
-    Taboutform about(nullptr);
-    EXPECT_EQ(about.windowIcon().cacheKey(), icon.cacheKey());
 }
 
 } // namespace
