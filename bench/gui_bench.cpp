@@ -121,6 +121,20 @@ void BM_WindowLoadUtf8(benchmark::State& state) {
     state.counters["utf8"] = lintaro::CurrentCodePage() == "UTF-8";
 }
 
+// Picking the code page of a loaded file: every byte of the UTF-8 rows is checked.
+void BM_DetectCodePageUtf8(benchmark::State& state) {
+    const auto rows = lintaro::ReadMicroDvdFile(benchFileUtf8());
+    for (auto _ : state) {
+        lintaro::CodePageDetector detector;
+        for (const lintaro::SubtitleRow& row : rows) {
+            detector.add(row.start);
+            detector.add(row.end);
+            detector.add(row.text);
+        }
+        benchmark::DoNotOptimize(detector.result());
+    }
+}
+
 // Painting a list whose first row holds a 20 MB text: only what a cell shows is converted.
 void BM_WindowPaintHugeRow(benchmark::State& state) {
     Window& w = window();
@@ -188,6 +202,7 @@ BENCHMARK(BM_CoreReader)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_WindowLoad)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_CoreReaderUtf8)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_WindowLoadUtf8)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_DetectCodePageUtf8)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_WindowPaintHugeRow)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_WindowApply)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_WindowSelectLastRow)->Unit(benchmark::kMillisecond)->UseRealTime();

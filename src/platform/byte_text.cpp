@@ -121,7 +121,6 @@ QString DecodeUtf8(std::string_view bytes) {
     return result;
 }
 
-
 std::string EncodeUtf8(const QString& text) {
     // A UTF-16 unit never needs more than three bytes (a surrogate pair gives four for two).
     std::string result(std::size_t(text.size()) * 3, '\0');
@@ -146,7 +145,6 @@ std::string EncodeUtf8(const QString& text) {
     result.resize(std::size_t(out - start));
     return result;
 }
-
 
 // ---------------------------------------------------------------------------------------------
 // The code pages on offer.
@@ -202,8 +200,7 @@ std::unique_ptr<EightBitTable> BuildTable(const CodePageName& name) {
         if (decoder.hasError() || shown.size() != 1) continue;
         const char16_t u = shown[0].unicode();
         const bool usable = u >= 0xA0 && u != 0xFFFD && !(u >= 0xD800 && u <= 0xDFFF) &&
-                            !(u >= kEscapeFirst && u <= kEscapeLast) &&
-                            !table->encode.count(u);
+                            !(u >= kEscapeFirst && u <= kEscapeLast) && !table->encode.count(u);
         if (!usable) continue;
         QStringEncoder check(name.qt, QStringEncoder::Flag::Stateless);
         const QByteArray back = check.encode(shown);
@@ -315,14 +312,21 @@ std::size_t FirstNonAscii(std::string_view bytes) {
 }
 
 bool IsValidUtf8(std::string_view bytes) {
-    for (std::size_t i = FirstNonAscii(bytes); i != std::string_view::npos;) {
-        const auto* p = reinterpret_cast<const unsigned char*>(bytes.data()) + i;
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+    const auto* const end = p + bytes.size();
+    while (p < end) {
+        // Plain ASCII eight bytes at a time, then byte by byte up to the next sequence.
+        for (std::uint64_t word; end - p >= 8; p += 8) {
+            std::memcpy(&word, p, 8);
+            if (word & 0x8080808080808080ULL) break;
+        }
+        while (p < end && *p < 0x80)
+            ++p;
+        if (p == end) break;
         char32_t cp = 0;
-        const int len = DecodeSequence(p, p + (bytes.size() - i), cp);
+        const int len = DecodeSequence(p, end, cp);
         if (len == 0) return false;
-        i += std::size_t(len);
-        const std::size_t next = FirstNonAscii(bytes.substr(i));
-        i = next == std::string_view::npos ? next : i + next;
+        p += len;
     }
     return true;
 }
@@ -438,7 +442,7 @@ std::vector<const EightBitTable*> Candidates(const std::string& sample) {
     }
     UErrorCode status = U_ZERO_ERROR;
     std::unique_ptr<UCharsetDetector, void (*)(UCharsetDetector*)> icu(ucsdet_open(&status),
-                                                                      ucsdet_close);
+                                                                       ucsdet_close);
     ucsdet_setText(icu.get(), sample.data(), int32_t(sample.size()), &status);
     int32_t count = 0;
     const UCharsetMatch** matches = ucsdet_detectAll(icu.get(), &count, &status);

@@ -218,8 +218,10 @@ protected:
         form->OutPrintClick();
     }
     QString editorText() const {
-        return find<QTextEdit>("Besedilo")->document()->toRawText().replace(
-            QChar::ParagraphSeparator, u'\n');
+        return find<QTextEdit>("Besedilo")
+            ->document()
+            ->toRawText()
+            .replace(QChar::ParagraphSeparator, u'\n');
     }
     QString automaticCaption() const { return action("EncodingAutomatic")->text(); }
 
