@@ -348,6 +348,16 @@ TEST_F(CodePageTest, TypedTextTheCodePageCannotHoldIsReportedAndChangesNothing) 
     EXPECT_EQ(destination(), before);
 }
 
+TEST_F(CodePageTest, AFileNameInAnErrorReportIsShownAsTheFileSystemSpellsIt) {
+    load(fixture("sl_windows1250.sub"));
+    ASSERT_EQ(CurrentCodePage(), "Windows-1250");
+    const QString missing = tmp.filePath(QString::fromUtf8("ni\u010D.sub"));
+    load(missing);
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_TRUE(dialogs.messages[0].text.contains(missing))
+        << dialogs.messages[0].text.toStdString();
+}
+
 TEST_F(CodePageTest, ALineThatDoesNotParseIsShownInTheFilesCodePage) {
     const QByteArray sentence = "\x8Ala sva v \x9Aolo in \xE8"
                                 "akala \x9E"
