@@ -165,6 +165,20 @@ TEST(CodePageDetection, NonAsciiTextFarIntoAFileIsStillFound) {
     EXPECT_EQ(detector.result(), "Windows-1250");
 }
 
+// One line is little to go on: one detector is right where the other is not.
+TEST(CodePageDetection, OneLineIsEnough) {
+    // ICU alone takes this Slovene line for Windows-1252.
+    EXPECT_EQ(Detect({"\xC8"
+                      "akal sem te pred \x9A"
+                      "olo|vso no\xE8."}),
+              "Windows-1250");
+    // For this Russian line uchardet names a Macintosh code page and ICU a Hebrew one first,
+    // neither on offer; ICU's next answer is right.
+    EXPECT_EQ(Detect({"\xC5\xF9\xB8 \xEE\xE4\xE8\xED \xE4\xE5\xED\xFC, \xE8 \xEC\xFB "
+                      "\xE4\xEE\xEC\xE0."}),
+              "Windows-1251");
+}
+
 TEST(CodePageDetection, Utf8IsTakenOnlyWhenEveryPieceIsValid) {
     EXPECT_EQ(Detect({}), "UTF-8");
     EXPECT_EQ(Detect({"plain", ""}), "UTF-8");
