@@ -4,6 +4,21 @@
 
 namespace lintaro {
 
+namespace {
+
+// A cell shows at most this many characters of its text, then a mark that the rest is cut; the
+// column is far narrower, and converting a huge text on every paint would freeze the window.
+constexpr qsizetype kCellChars = 4000;
+
+QString CellText(const std::string& bytes) {
+    bool cut = false;
+    QString text = BytesToQStringPrefix(bytes, kCellChars, &cut);
+    if (cut) text += QChar(0x2026);
+    return text;
+}
+
+} // namespace
+
 SubtitleModel::SubtitleModel(QObject* parent) : QAbstractTableModel(parent) {}
 
 void SubtitleModel::append(SubtitleRow row) {
@@ -58,12 +73,17 @@ QVariant SubtitleModel::data(const QModelIndex& index, int role) const {
     const SubtitleRow& row = list_.at(std::size_t(index.row()));
     switch (index.column()) {
     case 0:
-        return BytesToQString(row.start);
+        return CellText(row.start);
     case 1:
-        return BytesToQString(row.end);
+        return CellText(row.end);
     default:
-        return BytesToQString(row.text);
+        return CellText(row.text);
     }
+}
+
+void SubtitleModel::reshow() {
+    if (list_.count() == 0) return;
+    emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1), {Qt::DisplayRole});
 }
 
 QVariant SubtitleModel::headerData(int section, Qt::Orientation orientation, int role) const {

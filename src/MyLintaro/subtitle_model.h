@@ -22,6 +22,8 @@ public:
     void clear();
     void setText(std::size_t i, std::string text);
     void assign(std::vector<SubtitleRow> rows);
+    // Tells the views that every cell reads differently (the code page changed); rows stay.
+    void reshow();
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
