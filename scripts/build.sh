@@ -9,7 +9,9 @@ if [ ! -f build/CMakeCache.txt ]; then
 fi
 cmake --build build -j "$jobs"
 if [ "${1:-}" = "--asan" ]; then
-  cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DLINTARO_CORE_ONLY=ON \
-    -DLINTARO_SANITIZE=ON >/dev/null
+  if [ ! -f build-asan/CMakeCache.txt ]; then
+    cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DLINTARO_CORE_ONLY=ON \
+      -DLINTARO_SANITIZE=ON >/dev/null
+  fi
   cmake --build build-asan -j "$jobs"
 fi

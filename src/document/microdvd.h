@@ -16,9 +16,10 @@ namespace lintaro {
 std::optional<SubtitleRow> ParseMicroDvdLine(std::string_view line);
 
 // Reads a file in two steps: Open() either opens the file or throws IoError and does nothing
-// else (a name that is not a regular file, such as a FIFO or a device, is refused unread); next() then delivers the rows one by one. A line that does not parse throws ParseError
-// (and nothing more is read); a failing read throws IoError. The file is closed when reading
-// ends, either way, or when the reader is destroyed.
+// else (a name that is not a regular file, such as a FIFO or a device, is refused unread); next()
+// then delivers the rows one by one. A line that does not parse throws ParseError (and nothing more
+// is read); a failing read throws IoError. The file is closed when reading ends, either way, or
+// when the reader is destroyed.
 class MicroDvdReader {
 public:
     static MicroDvdReader Open(const std::filesystem::path& path);

@@ -246,7 +246,8 @@ TEST(MicroDvdReader, RefusesWhatIsNotARegularFileWithoutWaiting) {
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
     std::filesystem::create_symlink("pipe.sub", dir / "link.sub");
     test::FifoUnblocker unblocker(fifo);
-    for (const std::filesystem::path& name : {fifo, dir / "link.sub", std::filesystem::path("/dev/null")}) {
+    for (const std::filesystem::path& name :
+         {fifo, dir / "link.sub", std::filesystem::path("/dev/null")}) {
         SCOPED_TRACE(name.string());
         EXPECT_EQ(IoErrorOf([&] { ReadMicroDvdFile(name); }),
                   "Cannot open file \"" + name.string() + "\". It is not a regular file");
@@ -372,7 +373,9 @@ TEST(WriteMicroDvd, RefusesATargetThatIsNotARegularFile) {
     if (::mknod(device.c_str(), S_IFCHR | 0666, ::makedev(1, 3)) == 0) targets.push_back(device);
     for (const auto& target : targets) {
         SCOPED_TRACE(target.string());
-        EXPECT_EQ(IoErrorOf([&] { WriteMicroDvd(target, Rows{{"1", "2", "x"}}); }),
+        EXPECT_EQ(IoErrorOf([&] {
+                      WriteMicroDvd(target, Rows{{"1", "2", "x"}});
+                  }),
                   "Cannot write file \"" + target.string() + "\". It is not a regular file");
     }
     EXPECT_TRUE(std::filesystem::is_fifo(fifo));

@@ -107,14 +107,14 @@ public:
         std::string bytes = firstBlock;
         bytes.resize(3 * 4096, 'x'); // the last line goes on past the first block
         lintaro::test::WriteBytes(src / "in.sub", bytes);
-        const std::string script =
-            "set -e; cd '" + dir + "'; exec >log 2>&1\n"
-            "mke2fs -q -t ext2 -b 4096 -d src image 1M\n"
-            "first=$(debugfs -R 'blocks /in.sub' image | awk '{print $1}')\n"
-            "losetup -f --show image > device\n"
-            "mount -o ro \"$(cat device)\" mnt\n"
-            "truncate -s $(( (first + 1) * 4096 )) image\n"
-            "losetup -c \"$(cat device)\"\n";
+        const std::string script = "set -e; cd '" + dir +
+                                   "'; exec >log 2>&1\n"
+                                   "mke2fs -q -t ext2 -b 4096 -d src image 1M\n"
+                                   "first=$(debugfs -R 'blocks /in.sub' image | awk '{print $1}')\n"
+                                   "losetup -f --show image > device\n"
+                                   "mount -o ro \"$(cat device)\" mnt\n"
+                                   "truncate -s $(( (first + 1) * 4096 )) image\n"
+                                   "losetup -c \"$(cat device)\"\n";
         lintaro::test::WriteBytes(folder_ / "make.sh", script);
         if (::geteuid() != 0) {
             why_ = "it needs root";
@@ -122,7 +122,8 @@ public:
             why_ = lintaro::test::ReadBytes(folder_ / "log");
         }
         device_ = lintaro::test::ReadBytes(folder_ / "device");
-        while (!device_.empty() && device_.back() == '\n') device_.pop_back();
+        while (!device_.empty() && device_.back() == '\n')
+            device_.pop_back();
     }
     ~FileThatFailsAfter() {
         const std::string dir = folder_.path().string();
@@ -622,8 +623,8 @@ TEST_F(FilesTest, ASaveThatFailsShowsTheErrorReportAndKeepsTheOldFile) {
     EXPECT_EQ(readBytes(path("old.sub")), "{1}{2}old\r\n");
     EXPECT_TRUE(std::filesystem::is_fifo(QFile::encodeName(path("pipe.sub")).toStdString()));
     // No half-written file is left beside the old one.
-    EXPECT_EQ(QDir(tmp.path()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden |
-                                         QDir::NoDotAndDotDot),
+    EXPECT_EQ(QDir(tmp.path())
+                  .entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot),
               QStringList({"folder.sub", "old.sub", "pipe.sub"}));
 }
 

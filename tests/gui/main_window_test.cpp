@@ -8,10 +8,10 @@
 
 #include <QAction>
 #include <QCheckBox>
-#include <QImage>
-#include <QKeyEvent>
 #include <QClipboard>
 #include <QComboBox>
+#include <QImage>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -103,8 +103,8 @@ TEST_F(FormTest, LayoutMatchesTheWindowPlan) {
 
     // The status bar's panels touch, each as wide as planned.
     int right = -1;
-    for (auto [name, width] : {std::pair{"statusPanel0", 500}, {"statusPanel1", 80},
-                               {"statusPanel2", 50}}) {
+    for (auto [name, width] :
+         {std::pair{"statusPanel0", 500}, {"statusPanel1", 80}, {"statusPanel2", 50}}) {
         SCOPED_TRACE(name);
         const QRect r(find(name)->mapTo(form, QPoint(0, 0)), find(name)->size());
         EXPECT_EQ(r.width(), width);
@@ -305,8 +305,8 @@ TEST_F(FormTest, TypedFramerateTextIsConvertedAsTyped) {
     };
     showActive();
     auto* src = find<QComboBox>("srcfr");
-    for (const Case& c : {Case{"29", false}, Case{"2", false}, Case{"3", false},
-                          Case{"n/a", true}, Case{"rizev", true}}) {
+    for (const Case& c : {Case{"29", false}, Case{"2", false}, Case{"3", false}, Case{"n/a", true},
+                          Case{"rizev", true}}) {
         SCOPED_TRACE(c.typed);
         dialogs.messages.clear();
         src->setFocus();
