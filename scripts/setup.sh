@@ -6,21 +6,11 @@ set -euo pipefail
 # Real package names only (not names that another package merely provides): each is checked
 # with dpkg-query.
 packages=(
-  cmake
-  ninja-build
-  g++
-  pkg-config
-  qt6-base-dev
-  qt6-svg-dev
-  qt6-base-dev-tools
-  libgtest-dev
-  libgmock-dev
-  libbenchmark-dev
-  xvfb
-  xauth
   xdotool
-  fonts-dejavu-core
-  fonts-liberation2
+  cmake ninja-build g++ pkg-config
+  qt6-base-dev qt6-svg-dev qt6-base-dev-tools
+  libgtest-dev libgmock-dev libbenchmark-dev
+  xvfb xauth fonts-dejavu-core fonts-liberation2
 )
 
 if [ "${1:-}" = "--list" ]; then
@@ -31,7 +21,7 @@ fi
 # One query for all of them; a package counts only when dpkg has it installed ("ii").
 declare -A installed=()
 while read -r status name; do
-  [ "$status" = "ii" ] && installed[$name]=1
+  if [ "$status" = "ii" ]; then installed[$name]=1; fi
 done < <(dpkg-query -W -f='${db:Status-Abbrev} ${Package}\n' "${packages[@]}" 2>/dev/null || true)
 
 missing=()
