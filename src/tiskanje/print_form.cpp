@@ -174,7 +174,7 @@ void TPrintForm::Button1Click() {
     progress.setObjectName(QStringLiteral("PrintProgress"));
     progress.setWindowTitle(windowTitle());
     progress.setWindowModality(Qt::WindowModal);
-    progress.setMinimumDuration(400);
+    progress.setMinimumDuration(0); // from the first page on, as long as the job takes
     progress.setAutoClose(false);
     progress.setAutoReset(false);
     const WaitCursor wait;

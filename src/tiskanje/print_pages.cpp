@@ -10,8 +10,11 @@
 #include <QScreen>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QTextLayout>
 
+#include <algorithm>
 #include <cmath>
+#include <string>
 
 namespace lintaro {
 
@@ -44,37 +47,51 @@ void PrintPages(const QPlainTextEdit& box, QPrinter& printer,
     const QPointF dpi = LayoutDpi();
     const double sx = printer.logicalDpiX() / dpi.x();
     const double sy = printer.logicalDpiY() / dpi.y();
-    const QSizeF page(printer.width() / sx, printer.height() / sy);
-    doc.setPageSize(page);
+    const double pageWidth = printer.width() / sx;
+    const double pageHeight = printer.height() / sy;
+    // One long column as wide as a page, cut into pages between lines here: a line never
+    // straddles two pages.
+    doc.setTextWidth(pageWidth);
     painter.scale(sx, sy);
 
     QAbstractTextDocumentLayout* layout = doc.documentLayout();
     QAbstractTextDocumentLayout::PaintContext context;
     context.palette.setColor(QPalette::Text, Qt::black);
     const double blocks = doc.blockCount();
-
-    QTextBlock next = doc.begin(); // the first block not yet laid out onto a printed page
-    int pages = 0;                 // known once the whole text is laid out
-    for (int done = 0; pages == 0 || done < pages; ++done) {
-        const double top = done * page.height();
-        const double bottom = top + page.height();
-        // Lays the text out as far as this page reaches, a page at a time.
-        while (next.isValid() && layout->blockBoundingRect(next).top() < bottom)
-            next = next.next();
-        if (!next.isValid()) pages = std::max(1, layout->pageCount());
-
-        if (done > 0 && !printer.newPage())
-            throw Error("The printer could not start page " + std::to_string(done + 1));
+    int pagesDone = 0;
+    // Prints the lines from top up to (not including) the line starting at end.
+    auto printPage = [&](double top, double end, double laidOut) {
+        if (pagesDone > 0 && !printer.newPage())
+            throw Error("The printer could not start page " + std::to_string(pagesDone + 1));
         painter.save();
         painter.translate(0, -top);
-        context.clip = QRectF(0, top, page.width(), page.height());
-        painter.setClipRect(context.clip);
+        painter.setClipRect(QRectF(0, top, pageWidth, end - top));
+        // Half a unit short of the next page's first line, so not a pixel of it is drawn.
+        context.clip = QRectF(0, top, pageWidth, std::max(0.0, end - top - 0.5));
         layout->draw(&painter, context);
         painter.restore();
+        ++pagesDone;
+        if (progress) progress(pagesDone, laidOut);
+    };
 
-        if (progress)
-            progress(done + 1, next.isValid() ? next.blockNumber() / blocks : 1.0);
+    double pageTop = 0;
+    double textBottom = 0;
+    for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
+        layout->blockBoundingRect(block); // lays the text out this far
+        const QTextLayout* lines = block.layout();
+        const double y = lines->position().y();
+        for (int i = 0; i < lines->lineCount(); ++i) {
+            const QTextLine line = lines->lineAt(i);
+            const double top = y + line.y();
+            const double bottom = top + line.height();
+            if (bottom > pageTop + pageHeight && top > pageTop) {
+                printPage(pageTop, top, block.blockNumber() / blocks);
+                pageTop = top;
+            }
+            textBottom = std::max(textBottom, bottom);
+        }
     }
+    printPage(pageTop, std::max(textBottom, pageTop + pageHeight), 1.0);
     if (!painter.end()) throw Error("The print job could not be finished");
 }
 
