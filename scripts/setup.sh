@@ -7,7 +7,7 @@ packages=(
   qt6-base-dev libqt6svg6-dev qt6-base-dev-tools
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth fonts-dejavu-core fonts-liberation2
-  libcups2-dev cups cups-client cups-bsd cups-ipp-utils printer-driver-cups-pdf poppler-utils
+  libcups2-dev cups cups-client cups-bsd printer-driver-cups-pdf poppler-utils
 )
 
 missing=()

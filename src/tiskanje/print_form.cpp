@@ -8,6 +8,8 @@
 #include "tiskanje/print_pages.h"
 
 #include <QApplication>
+#include <QFontMetricsF>
+#include <QStyle>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -34,6 +36,28 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const char* caption,
     auto* button = Place(new QPushButton(QString::fromLatin1(caption), parent), name, geometry);
     button->setAutoDefault(false); // Enter belongs to the listing
     return button;
+}
+
+// The window's sizes suit a narrower font than ours: where a caption does not fit its control,
+// its letters move a little closer together (by half a pixel at most).
+void FitCaption(QWidget* control, const QString& caption, int room) {
+    QFont font = control->font();
+    for (double spacing = -0.1;
+         spacing >= -0.5 && QFontMetricsF(font).horizontalAdvance(caption) > room; spacing -= 0.1)
+        font.setLetterSpacing(QFont::AbsoluteSpacing, spacing);
+    control->setFont(font);
+}
+
+// The same for a check box or radio button, beside its indicator.
+void FitCaption(QAbstractButton* button, bool radio) {
+    QStyle* style = button->style();
+    const int indicator =
+        style->pixelMetric(radio ? QStyle::PM_ExclusiveIndicatorWidth : QStyle::PM_IndicatorWidth,
+                           nullptr, button) +
+        style->pixelMetric(radio ? QStyle::PM_RadioButtonLabelSpacing
+                                 : QStyle::PM_CheckBoxLabelSpacing,
+                           nullptr, button);
+    FitCaption(button, button->text(), button->width() - indicator - 1);
 }
 
 // The wait cursor for as long as it lives.
@@ -73,6 +97,11 @@ TPrintForm::TPrintForm(Dialogs& dialogs, const SubtitleList& in, const SubtitleL
     Label1 = Place(new QLabel(QStringLiteral("(Use CTRL+TAB for TAB)"), this), "Label1",
                    {552, 56, 122, 13});
     Label1->setTextFormat(Qt::PlainText);
+    FitCaption(Label1, Label1->text(), Label1->width());
+    FitCaption(src, true);
+    FitCaption(dst, true);
+    FitCaption(zackonc, false);
+    FitCaption(bes, false);
 
     // A sunken line along the bottom edge of the bevel's box.
     Bevel1 = Place(new QFrame(this), "Bevel1", {0, 64, 681, 9});

@@ -59,7 +59,7 @@ start)
     echo "not root: the private cupsd with its PDF printers runs only as root" | tee "$dir/skip"
     exit 0
   fi
-  for tool in cupsd lpadmin lpstat ipptool pdfinfo pdftotext; do
+  for tool in cupsd lpadmin lpstat pdfinfo pdftotext; do
     command -v "$tool" >/dev/null || {
       echo "cups_fixture.sh: $tool is missing (run scripts/setup.sh)" >&2
       exit 1
