@@ -91,6 +91,15 @@ void BM_SetPlainTextBaseline(benchmark::State& state) {
     }
 }
 
+// Building the listing's text alone, without setting it anywhere.
+void BM_ListingText(benchmark::State& state) {
+    const lintaro::SubtitleList& rows = windows().windows.Form1->inModel()->list();
+    for (auto _ : state) {
+        const QString text = lintaro::BytesToQString(lintaro::PrintListing(rows, true, true));
+        benchmark::DoNotOptimize(text.constData());
+    }
+}
+
 void BM_PrintPages(benchmark::State& state) {
     const lintaro::SubtitleList rows(GeneratedRows(kPrintRows));
     QPlainTextEdit box;
@@ -111,6 +120,7 @@ void BM_PrintPages(benchmark::State& state) {
 
 BENCHMARK(BM_PrintListing)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_SetPlainTextBaseline)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ListingText)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_PrintPages)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 } // namespace

@@ -22,8 +22,8 @@ AppWindows CreateWindows(Dialogs& dialogs) {
     w.Form1 = new TForm1(dialogs);
     w.aboutform = new Taboutform(w.Form1);
     w.helpform = new Thelpform(w.Form1);
-    w.PrintForm = new TPrintForm(dialogs, w.Form1->inModel()->list(),
-                                 w.Form1->outModel()->list(), w.Form1);
+    w.PrintForm =
+        new TPrintForm(dialogs, w.Form1->inModel()->list(), w.Form1->outModel()->list(), w.Form1);
     w.Form1->setWindows(w.aboutform, w.helpform, w.PrintForm);
     return w;
 }

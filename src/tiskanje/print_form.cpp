@@ -8,9 +8,8 @@
 #include "tiskanje/print_pages.h"
 
 #include <QApplication>
-#include <QFontMetricsF>
-#include <QStyle>
 #include <QCheckBox>
+#include <QFontMetricsF>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -20,6 +19,7 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 
 namespace lintaro {
 

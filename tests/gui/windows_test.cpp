@@ -1,8 +1,8 @@
 // The secondary windows (help, about, print) and the tool bar pictures.
 #include "MyLintaro/toolbar_icons.h"
 #include "about/about_form.h"
-#include "help/help_form.h"
 #include "document/subtitle.h"
+#include "help/help_form.h"
 #include "platform/scripted_dialogs.h"
 #include "tiskanje/print_form.h"
 

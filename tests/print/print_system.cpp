@@ -82,8 +82,8 @@ std::vector<PrintedJob> PrintSystem::jobs() {
             const auto m = line.match(QString::fromUtf8(l));
             if (!m.hasMatch() || m.captured(2).toInt() <= baseline) continue;
             PrintedJob job{m.captured(2).toInt(), m.captured(1), m.captured(3), {}};
-            const QStringList pdfs = QDir(dir() + "/out")
-                                         .entryList({QStringLiteral("job_%1-*.pdf").arg(job.id)});
+            const QStringList pdfs =
+                QDir(dir() + "/out").entryList({QStringLiteral("job_%1-*.pdf").arg(job.id)});
             if (!pdfs.isEmpty()) job.pdf = dir() + "/out/" + pdfs.first();
             found.push_back(job);
         }

@@ -94,7 +94,8 @@ TEST_F(PrintTest, LongListingFillsPagesInOrderWithProgress) {
     constexpr int kRows = 3000;
     std::vector<SubtitleRow> many;
     for (int i = 0; i < kRows; ++i)
-        many.push_back({std::to_string(i * 10), std::to_string(i * 10 + 5), "Line|" + std::to_string(i)});
+        many.push_back(
+            {std::to_string(i * 10), std::to_string(i * 10 + 5), "Line|" + std::to_string(i)});
     setDestination(std::move(many));
     windows.PrintForm->show();
     clickIn("dst");
