@@ -117,6 +117,19 @@ TEST_F(PrintFormTest, ChoicesStayAndTheListingIsRebuiltOnEachOpening) {
     EXPECT_TRUE(inPrint<QRadioButton>("dst")->isChecked());
 }
 
+TEST_F(PrintFormTest, ListingIsSetAtOnceUnderAWaitCursor) {
+    showActive();
+    setSource(rows({{"1", "2", "a"}, {"3", "4", "b"}, {"5", "6", "c"}}));
+    std::vector<Qt::CursorShape> cursors;
+    QObject::connect(inPrint<QPlainTextEdit>("printtext"), &QPlainTextEdit::textChanged, [&] {
+        const QCursor* c = QApplication::overrideCursor();
+        cursors.push_back(c ? c->shape() : Qt::ArrowCursor);
+    });
+    openAndClose([&] {});
+    EXPECT_EQ(cursors, std::vector<Qt::CursorShape>{Qt::WaitCursor}) << "one change, waiting";
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
 TEST_F(PrintFormTest, RowBytesShownThroughTheByteTextConversion) {
     showActive();
     const std::string text = "caf\xc3\xa9|\xe8\xff"; // valid UTF-8, then two stray bytes
