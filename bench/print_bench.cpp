@@ -95,7 +95,7 @@ void BM_SetPlainTextBaseline(benchmark::State& state) {
 void BM_ListingText(benchmark::State& state) {
     const lintaro::SubtitleList& rows = windows().windows.Form1->inModel()->list();
     for (auto _ : state) {
-        const QString text = lintaro::BytesToQString(lintaro::PrintListing(rows, true, true));
+        const QString text = lintaro::TPrintForm::ListingText(rows, true, true);
         benchmark::DoNotOptimize(text.constData());
     }
 }

@@ -166,12 +166,31 @@ void TPrintForm::guarded(void (TPrintForm::*handler)()) {
     }
 }
 
+// Each row's line is turned into text as it is built, so that no second copy of the whole
+// listing, in bytes, is made on the way.
+QString TPrintForm::ListingText(const SubtitleList& list, bool frames, bool texts) {
+    const std::vector<SubtitleRow>& rows = list.rows();
+    qsizetype size = qsizetype(rows.size()); // the line ends
+    for (const SubtitleRow& row : rows)
+        size += qsizetype((frames ? row.start.size() + row.end.size() + 5 : 0) +
+                          (texts ? row.text.size() : 0));
+    QString text;
+    text.reserve(size); // text never has more units than bytes
+    std::string line;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (i > 0) text += QLatin1Char('\n');
+        line.clear();
+        AppendListingLine(line, rows[i], frames, texts);
+        text += BytesToQString(line);
+    }
+    return text;
+}
+
 void TPrintForm::popravi() {
     const WaitCursor wait;
     const SubtitleList& list = src->isChecked() ? InPrint : OutPrint;
     // Built whole and set at once: a paragraph at a time would take minutes for a long list.
-    printtext->setPlainText(
-        BytesToQString(PrintListing(list, zackonc->isChecked(), bes->isChecked())));
+    printtext->setPlainText(ListingText(list, zackonc->isChecked(), bes->isChecked()));
 }
 
 QPrinter& TPrintForm::thePrinter() {

@@ -33,6 +33,8 @@ public:
 
     // The title every print job carries.
     static QString JobTitle();
+    // The listing of list as the window shows it: the rows' lines joined by "\n".
+    static QString ListingText(const SubtitleList& list, bool frames, bool texts);
 
 public slots:
     // Rebuilds the listing from the chosen list and fields; any editing in it is lost.
