@@ -12,6 +12,7 @@ packages=(
   libicu-dev libuchardet-dev
   xvfb xauth fonts-dejavu-core fonts-liberation2
   libglib2.0-dev desktop-file-utils appstream xdotool x11-utils
+  libcups2-dev cups cups-client cups-bsd printer-driver-cups-pdf poppler-utils
 )
 
 if [ "${1:-}" = "--list" ]; then

@@ -5,4 +5,3 @@
 void TForm1::newlineClick() {}
 void TForm1::Button2Click() {}
 void TForm1::Button8Click() {}
-void TForm1::PrintDestinationSubtitles1Click() {}
