@@ -2,6 +2,8 @@
 
 #include "platform/byte_text.h"
 
+#include <algorithm>
+
 namespace lintaro {
 
 SubtitleModel::SubtitleModel(QObject* parent) : QAbstractTableModel(parent) {}
@@ -36,6 +38,17 @@ void SubtitleModel::setText(std::size_t i, std::string text) {
     list_.setText(i, std::move(text));
     const QModelIndex cell = index(int(i), 2);
     emit dataChanged(cell, cell, {Qt::DisplayRole});
+}
+
+void SubtitleModel::setTexts(std::vector<std::pair<std::size_t, std::string>> changes) {
+    if (changes.empty()) return;
+    std::size_t first = changes.front().first, last = first;
+    for (auto& [i, text] : changes) {
+        first = std::min(first, i);
+        last = std::max(last, i);
+        list_.setText(i, std::move(text));
+    }
+    emit dataChanged(index(int(first), 2), index(int(last), 2), {Qt::DisplayRole});
 }
 
 void SubtitleModel::assign(std::vector<SubtitleRow> rows) {

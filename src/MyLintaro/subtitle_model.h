@@ -4,6 +4,9 @@
 
 #include <QAbstractTableModel>
 
+#include <utility>
+#include <vector>
+
 namespace lintaro {
 
 class SubtitleModel : public QAbstractTableModel {
@@ -21,6 +24,8 @@ public:
     void remove(std::size_t i);
     void clear();
     void setText(std::size_t i, std::string text);
+    // Replaces the texts of many rows, each (row, new text), and tells the views once.
+    void setTexts(std::vector<std::pair<std::size_t, std::string>> changes);
     void assign(std::vector<SubtitleRow> rows);
 
     int rowCount(const QModelIndex& parent = {}) const override;
