@@ -13,6 +13,7 @@
 #include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTextDocument>
 #include <QTextEdit>
 
@@ -74,7 +75,8 @@ void TForm1::Button6Click() {
     OutModel->remove(std::size_t(selected));
     if (std::size_t(selected) < OutModel->count()) {
         OutPrint->selectRow(selected);
-        OutPrint->scrollRowIntoView(selected);
+        // Scrolling lays out the whole list; Modify scrolls once it has added the row.
+        if (!modifying) OutPrint->scrollRowIntoView(selected);
     } else {
         OutPrint->selectionModel()->clearSelection();
     }
@@ -86,7 +88,11 @@ void TForm1::Button5Click() {
     Button5->setEnabled(false);
     Button6->setEnabled(false);
     const SubtitleRow removed = OutModel->at(std::size_t(selected));
-    Button6Click();
+    {
+        modifying = true;
+        const auto done = qScopeGuard([this] { modifying = false; });
+        Button6Click();
+    }
     try {
         Button4Click();
     } catch (...) {

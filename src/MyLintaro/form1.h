@@ -198,6 +198,8 @@ private:
     // The editor's right indent in points and whether it wraps its lines (on at start).
     int RightIndent = 0;
     bool EditorWordWrap = true;
+    // While Modify runs Delete: the row Delete selects is scrolled to once, by Modify.
+    bool modifying = false;
 
     // Status bar.
     QStatusBar* status = nullptr;

@@ -17,6 +17,7 @@
 #include <QProgressDialog>
 #include <QTextEdit>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -189,16 +190,15 @@ void TForm1::Button2Click() {
     }
     // Whether the editor's text would have changed on the way, which runs its change handler.
     bool editorChanged = false;
-    std::vector<std::pair<std::size_t, std::string>> changes;
     QStringList qlines;
     std::vector<std::string> lines;
-    for (std::size_t i = 0; i < rows; ++i) {
+    OutModel->editTexts([&](std::size_t i, std::string& stored) {
         progress.at(i);
-        const std::string& stored = OutModel->at(i).text;
         const bool dropBreaks = discard && stored.find('|') != std::string::npos;
         if (!wrap) {
-            if (dropBreaks) changes.emplace_back(i, PipesToSpaces(stored));
-            continue;
+            if (!dropBreaks) return false;
+            std::replace(stored.begin(), stored.end(), '|', ' ');
+            return true;
         }
         const QString text = BytesToQString(dropBreaks ? PipesToSpaces(stored) : stored);
         if (!editorChanged && AsEditorText(text) != saved) editorChanged = true;
@@ -208,8 +208,9 @@ void TForm1::Button2Click() {
         for (const QString& line : qlines)
             lines.push_back(QStringToBytes(line));
         std::string t = EditorLinesToPipes(lines);
-        if (t != stored) changes.emplace_back(i, std::move(t));
-    }
-    OutModel->setTexts(std::move(changes));
+        if (t == stored) return false;
+        stored = std::move(t);
+        return true;
+    });
     if (editorChanged) BesediloChange();
 }

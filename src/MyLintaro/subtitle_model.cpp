@@ -40,15 +40,23 @@ void SubtitleModel::setText(std::size_t i, std::string text) {
     emit dataChanged(cell, cell, {Qt::DisplayRole});
 }
 
-void SubtitleModel::setTexts(std::vector<std::pair<std::size_t, std::string>> changes) {
-    if (changes.empty()) return;
-    std::size_t first = changes.front().first, last = first;
-    for (auto& [i, text] : changes) {
-        first = std::min(first, i);
-        last = std::max(last, i);
-        list_.setText(i, std::move(text));
+void SubtitleModel::editTexts(const std::function<bool(std::size_t, std::string&)>& edit) {
+    std::size_t first = list_.count(), last = 0;
+    auto tell = [&] {
+        if (first <= last && first < list_.count())
+            emit dataChanged(index(int(first), 2), index(int(last), 2), {Qt::DisplayRole});
+    };
+    try {
+        for (std::size_t i = 0; i < list_.count(); ++i) {
+            if (!edit(i, list_.textAt(i))) continue;
+            first = std::min(first, i);
+            last = i;
+        }
+    } catch (...) {
+        tell(); // the rows edited before the failure stay edited
+        throw;
     }
-    emit dataChanged(index(int(first), 2), index(int(last), 2), {Qt::DisplayRole});
+    tell();
 }
 
 void SubtitleModel::assign(std::vector<SubtitleRow> rows) {

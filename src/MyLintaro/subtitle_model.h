@@ -4,8 +4,7 @@
 
 #include <QAbstractTableModel>
 
-#include <utility>
-#include <vector>
+#include <functional>
 
 namespace lintaro {
 
@@ -24,8 +23,9 @@ public:
     void remove(std::size_t i);
     void clear();
     void setText(std::size_t i, std::string text);
-    // Replaces the texts of many rows, each (row, new text), and tells the views once.
-    void setTexts(std::vector<std::pair<std::size_t, std::string>> changes);
+    // Runs edit(i, text) on the subtitle text of every row, which it may change in place and
+    // then returns true; the views hear of the changed rows once.
+    void editTexts(const std::function<bool(std::size_t, std::string&)>& edit);
     void assign(std::vector<SubtitleRow> rows);
 
     int rowCount(const QModelIndex& parent = {}) const override;
