@@ -50,7 +50,7 @@ std::string TForm1::editorLinesToPipes() const {
 void TForm1::Button4Click() {
     if (zac->text().isEmpty() || Besedilo->document()->isEmpty()) return;
     // Every text is taken, and every conversion done, before the list changes.
-    SubtitleRow row{QStringToBytes(zac->text()), QStringToBytes(konc->text()), {}};
+    SubtitleRow row{fieldBytes(zac), fieldBytes(konc), {}};
     if (OutModel->count() == 0) {
         row.text = editorLinesToPipes();
         OutModel->append(std::move(row));

@@ -29,10 +29,10 @@ TEST(AddPosition, FirstRowWhoseStartIsNotSmaller) {
         {{"10", "20", "20", "30"}, "20", 1}, // before the first equal start
         {{"10", "20", "30"}, "5", 0},
         {{"10", "20", "30"}, "31", std::nullopt},
-        {{"50", "10", "40"}, "30", 0},       // out of order: list order decides
+        {{"50", "10", "40"}, "30", 0}, // out of order: list order decides
         {{"5", "50", "10", "40"}, "30", 1},
-        {{" 10", "+20", "$1E"}, "0x1d", 2},  // every integer form converts
-        {{"10", "20", "junk"}, "15", 1},     // rows after the place are not converted
+        {{" 10", "+20", "$1E"}, "0x1d", 2}, // every integer form converts
+        {{"10", "20", "junk"}, "15", 1},    // rows after the place are not converted
         {{}, "junk", std::nullopt},
     };
     for (const auto& c : cases) {

@@ -36,7 +36,9 @@ std::vector<std::string> sampleTexts() {
         "tabs\tbetween\twords\tof\ta\tline\tthat\tis\tlong\tenough\tto\twrap\tat\tthe\truler",
         "\xc4\x8d\xc5\xa1\xc5\xbe \xc4\x8c\xc5\xa0\xc5\xbd "
         "p\xc5\x99\xc3\xadli\xc5\xa1 \xc5\xbelu\xc5\xa5ou\xc4\x8dk\xc3\xbd k\xc5\xaf\xc5\x88 "
-        "\xc3\xbap\xc4\x9bl \xc4\x8f\xc3\xa1" "belsk\xc3\xa9 \xc3\xb3" "dy",
+        "\xc3\xbap\xc4\x9bl \xc4\x8f\xc3\xa1"
+        "belsk\xc3\xa9 \xc3\xb3"
+        "dy",
         "first line|a second line that is long enough to be wrapped by the editor's ruler",
     };
     // Generated texts of random words, the same each run.
