@@ -114,8 +114,13 @@ TEST_F(RulerTest, NewlineShowsTheMarkerAndWrapsAtIt) {
     QTest::mouseClick(newline, Qt::LeftButton);
     EXPECT_TRUE(marker->isVisible());
     EXPECT_EQ(form->rightIndent(), 176); // never pressed: no grab offset yet
-    editor->setPlainText(QString("word ").repeated(30));
-    const qsizetype atRuler = lintaro::EditorLines(editor).size();
+    const QString text = QString("word  ").repeated(30) + "end";
+    editor->setPlainText(text);
+    const QStringList lines = lintaro::EditorLines(editor);
+    const qsizetype atRuler = lines.size();
+    // The blanks at each wrap stay at the end of the earlier line: nothing is lost.
+    EXPECT_EQ(lines.join(""), text);
+    EXPECT_TRUE(lines[0].endsWith("word  ")) << lines[0].toStdString();
 
     QTest::mouseClick(newline, Qt::LeftButton);
     EXPECT_FALSE(marker->isVisible());
