@@ -65,6 +65,14 @@ void SubtitleModel::assign(std::vector<SubtitleRow> rows) {
     endResetModel();
 }
 
+QModelIndex SubtitleModel::index(int row, int column, const QModelIndex& parent) const {
+    // A flat table: the views ask for every row's index when they lay the list out.
+    if (parent.isValid() || row < 0 || column < 0 || column >= 3 ||
+        std::size_t(row) >= list_.count())
+        return {};
+    return createIndex(row, column);
+}
+
 int SubtitleModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : int(list_.count());
 }
@@ -94,7 +102,8 @@ QVariant SubtitleModel::headerData(int section, Qt::Orientation orientation, int
 }
 
 Qt::ItemFlags SubtitleModel::flags(const QModelIndex& index) const {
-    return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
+    return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemNeverHasChildren
+                           : Qt::NoItemFlags;
 }
 
 } // namespace lintaro

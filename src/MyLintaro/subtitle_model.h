@@ -28,6 +28,7 @@ public:
     void editTexts(const std::function<bool(std::size_t, std::string&)>& edit);
     void assign(std::vector<SubtitleRow> rows);
 
+    QModelIndex index(int row, int column, const QModelIndex& parent = {}) const override;
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
