@@ -357,11 +357,8 @@ void TForm1::createEditingArea() {
     makeLabel(Panel1, "Label10", "End", 72, 8);
     makeLabel(Panel1, "Label11", "Text", 136, 8);
     Ruler = makePanel(Panel1, "Ruler", QRect(160, 8, 465, 15));
-    RightInd = place(new QLabel(QString(QChar(0x25BC)), Ruler), "RightInd", QRect(202, 2, 10, 12));
-    QFont markerFont = RightInd->font();
-    markerFont.setPixelSize(11);
-    RightInd->setFont(markerFont);
-    RightInd->setStyleSheet("color: black");
+    RightInd = place(new QLabel(Ruler), "RightInd", QRect(202, 2, 10, 12));
+    setUpRulerMarker();
     RightInd->hide();
 
     zac = place(new QLineEdit(Panel1), "zac", QRect(8, 24, 57, 21));
@@ -547,6 +544,7 @@ MsgAnswer TForm1::ask(MsgKind kind, const QString& text, MsgButtons buttons) {
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride)
         if (handleEditShortcut(watched, event)) return true;
+    if (watched == RightInd && handleRulerMouse(watched, event)) return true;
     return QMainWindow::eventFilter(watched, event);
 }
 

@@ -51,6 +51,8 @@ public:
     lintaro::SubtitleModel* inModel() const { return InModel; }
     lintaro::SubtitleModel* outModel() const { return OutModel; }
     QString panelText(int panel) const;
+    // The subtitle editor's right indent in points, as the ruler last set it.
+    int rightIndent() const { return RightIndent; }
 
     // The state the common dialogs keep between openings.
     struct FileDialogState {
@@ -99,6 +101,10 @@ public slots:
     // Ruler and line breaks.
     void newlineClick();
     void Button2Click();
+    void RightIndMouseDown(int X, int Y);
+    void RightIndMouseMove(int X, int Y);
+    void RightIndMouseUp(int X, int Y);
+    void ApplyRuler();
     // Search.
     void Button8Click();
     // View, help, about.
@@ -137,6 +143,12 @@ private:
     void layoutAreas();
     // Shift+Insert, Ctrl+Insert, Ctrl+Delete: the Edit menu's keys, wherever the focus is.
     bool handleEditShortcut(QObject* watched, QEvent* event);
+    // Presses, moves and releases on the ruler marker run its mouse handlers.
+    bool handleRulerMouse(QObject* watched, QEvent* event);
+    void setUpRulerMarker();
+    // Word wrap and right indent of the subtitle editor, as the ruler and newline set them.
+    void applyEditorWrap();
+    std::string editorLinesToPipes() const;
     void runFromControl(void (TForm1::*handler)());
     void setPanel(int panel, const QString& text);
     std::string fieldBytes(const QLineEdit* field) const;
@@ -196,6 +208,14 @@ private:
     QCheckBox *newline = nullptr, *discardlb = nullptr, *ct = nullptr;
     QPushButton *Button2 = nullptr, *Button8 = nullptr, *Button5 = nullptr, *Button4 = nullptr,
                 *Button6 = nullptr;
+    // The ruler: half the marker's width once it was pressed, and whether it is being dragged.
+    int RulerGrabOffset = 0;
+    bool RulerDragging = false;
+    // The editor's right indent in points and whether it wraps its lines (on at start).
+    int RightIndent = 0;
+    bool EditorWordWrap = true;
+    // While Modify runs Delete: the row Delete selects is scrolled to once, by Modify.
+    bool modifying = false;
 
     // Status bar.
     QStatusBar* status = nullptr;

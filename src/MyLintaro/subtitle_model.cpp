@@ -2,6 +2,8 @@
 
 #include "platform/byte_text.h"
 
+#include <algorithm>
+
 namespace lintaro {
 
 namespace {
@@ -53,10 +55,37 @@ void SubtitleModel::setText(std::size_t i, std::string text) {
     emit dataChanged(cell, cell, {Qt::DisplayRole});
 }
 
+void SubtitleModel::editTexts(const std::function<bool(std::size_t, std::string&)>& edit) {
+    std::size_t first = list_.count(), last = 0;
+    auto tell = [&] {
+        if (first <= last && first < list_.count())
+            emit dataChanged(index(int(first), 2), index(int(last), 2), {Qt::DisplayRole});
+    };
+    try {
+        for (std::size_t i = 0; i < list_.count(); ++i) {
+            if (!edit(i, list_.textAt(i))) continue;
+            first = std::min(first, i);
+            last = i;
+        }
+    } catch (...) {
+        tell(); // the rows edited before the failure stay edited
+        throw;
+    }
+    tell();
+}
+
 void SubtitleModel::assign(std::vector<SubtitleRow> rows) {
     beginResetModel();
     list_.assign(std::move(rows));
     endResetModel();
+}
+
+QModelIndex SubtitleModel::index(int row, int column, const QModelIndex& parent) const {
+    // A flat table: the views ask for every row's index when they lay the list out.
+    if (parent.isValid() || row < 0 || column < 0 || column >= 3 ||
+        std::size_t(row) >= list_.count())
+        return {};
+    return createIndex(row, column);
 }
 
 int SubtitleModel::rowCount(const QModelIndex& parent) const {
@@ -93,7 +122,8 @@ QVariant SubtitleModel::headerData(int section, Qt::Orientation orientation, int
 }
 
 Qt::ItemFlags SubtitleModel::flags(const QModelIndex& index) const {
-    return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
+    return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemNeverHasChildren
+                           : Qt::NoItemFlags;
 }
 
 } // namespace lintaro

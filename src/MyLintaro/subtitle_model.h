@@ -4,6 +4,8 @@
 
 #include <QAbstractTableModel>
 
+#include <functional>
+
 namespace lintaro {
 
 class SubtitleModel : public QAbstractTableModel {
@@ -21,10 +23,14 @@ public:
     void remove(std::size_t i);
     void clear();
     void setText(std::size_t i, std::string text);
+    // Runs edit(i, text) on the subtitle text of every row, which it may change in place and
+    // then returns true; the views hear of the changed rows once.
+    void editTexts(const std::function<bool(std::size_t, std::string&)>& edit);
     void assign(std::vector<SubtitleRow> rows);
     // Tells the views that every cell reads differently (the code page changed); rows stay.
     void reshow();
 
+    QModelIndex index(int row, int column, const QModelIndex& parent = {}) const override;
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;

@@ -51,6 +51,11 @@ void SubtitleList::setText(std::size_t i, std::string text) {
     rows_[i].text = std::move(text);
 }
 
+std::string& SubtitleList::textAt(std::size_t i) {
+    assert(i < rows_.size());
+    return rows_[i].text;
+}
+
 std::optional<std::size_t> SubtitleList::findByStart(std::size_t from,
                                                      std::string_view text) const {
     const std::size_t n = rows_.size();

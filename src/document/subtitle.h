@@ -27,6 +27,8 @@ public:
     void remove(std::size_t i);
     void clear();
     void setText(std::size_t i, std::string text);
+    // The subtitle text of row i, to be changed in place by a command that edits many rows.
+    std::string& textAt(std::size_t i);
 
     // First row whose start text equals text (ASCII letters compared without regard to case),
     // examining from index `from` to the last, then from 0 to from - 1.

@@ -1,0 +1,90 @@
+#include "MyLintaro/editor_lines.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextEdit>
+
+namespace lintaro {
+
+namespace {
+
+// Appends the lines of a laid-out paragraph; a line separator ending a line is not its text.
+void AppendLines(const QTextLayout& layout, const QString& paragraph, QStringList& out) {
+    for (int i = 0; i < layout.lineCount(); ++i) {
+        const QTextLine line = layout.lineAt(i);
+        QString text = paragraph.mid(line.textStart(), line.textLength());
+        if (text.endsWith(QChar::LineSeparator)) text.chop(1);
+        out << text;
+    }
+}
+
+void DropEmptyLastLine(QStringList& lines, qsizetype from) {
+    if (lines.size() > from && lines.back().isEmpty()) lines.removeLast();
+}
+
+// Lays a block out now, if the editor has not done so yet.
+const QTextLayout* LaidOut(const QTextEdit* editor, const QTextBlock& block) {
+    editor->document()->documentLayout()->blockBoundingRect(block);
+    return block.layout();
+}
+
+} // namespace
+
+QStringList EditorLines(const QTextEdit* editor) {
+    QStringList lines;
+    const QTextDocument* doc = editor->document();
+    for (QTextBlock block = doc->begin(); block.isValid(); block = block.next())
+        AppendLines(*LaidOut(editor, block), block.text(), lines);
+    DropEmptyLastLine(lines, 0);
+    return lines;
+}
+
+QString EditorTextCrLf(const QTextEdit* editor) {
+    QString text = editor->document()->toRawText();
+    text.replace(QChar::ParagraphSeparator, QLatin1String("\r\n"));
+    text.replace(QChar::LineSeparator, QLatin1String("\r\n"));
+    return text;
+}
+
+QString EditorRawText(const QTextEdit* editor) {
+    return editor->document()->toRawText().replace(QChar::ParagraphSeparator, u'\n');
+}
+
+QString AsEditorText(QString text) {
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    text.replace(u'\r', u'\n');
+    return text;
+}
+
+LineBreaker::LineBreaker(const QTextEdit* editor) {
+    const QTextDocument* doc = editor->document();
+    const QTextLayout* model = LaidOut(editor, doc->firstBlock());
+    layout_.setFont(doc->defaultFont());
+    layout_.setTextOption(model->textOption());
+    layout_.setCacheEnabled(false);
+    if (model->lineCount() > 0) width_ = model->lineAt(0).width();
+}
+
+void LineBreaker::lines(const QString& text, QStringList& out) {
+    const qsizetype first = out.size();
+    // The editor makes a paragraph of each piece between CR LF, CR, LF or a paragraph separator.
+    qsizetype start = 0;
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i <= n; ++i) {
+        const QChar c = i < n ? text[i] : QChar(QChar::ParagraphSeparator);
+        if (c != u'\r' && c != u'\n' && c != QChar::ParagraphSeparator) continue;
+        const QString paragraph = text.mid(start, i - start);
+        layout_.setText(paragraph);
+        layout_.beginLayout();
+        for (QTextLine line = layout_.createLine(); line.isValid(); line = layout_.createLine())
+            line.setLineWidth(width_);
+        layout_.endLayout();
+        AppendLines(layout_, paragraph, out);
+        if (c == u'\r' && i + 1 < n && text[i + 1] == u'\n') ++i;
+        start = i + 1;
+    }
+    DropEmptyLastLine(out, first);
+}
+
+} // namespace lintaro

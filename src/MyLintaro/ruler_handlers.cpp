@@ -1,0 +1,216 @@
+// The ruler above the subtitle editor, its right-margin marker, word wrap at the marker, and
+// "Apply new LB", which re-breaks the texts of all destination rows.
+#include "MyLintaro/editor_lines.h"
+#include "MyLintaro/form1.h"
+#include "MyLintaro/subtitle_model.h"
+#include "document/text_forms.h"
+#include "platform/byte_text.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPixmap>
+#include <QProgressDialog>
+#include <QTextEdit>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+using namespace lintaro;
+
+namespace {
+
+// A black arrow pointing down at the margin, drawn to fill the 10 x 12 marker.
+QPixmap MarkerPixmap(QSize size) {
+    QPixmap pixmap(size);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Qt::black);
+    const int w = size.width(), h = size.height();
+    const int shaftLeft = w / 2 - 2, shaftWidth = 4, headTop = h / 2 - 1;
+    painter.drawRect(shaftLeft, 0, shaftWidth, headTop);
+    const QPointF head[] = {{0, qreal(headTop)}, {qreal(w), qreal(headTop)}, {w / 2.0, qreal(h)}};
+    painter.drawPolygon(head, 3);
+    return pixmap;
+}
+
+// The wait cursor for as long as a long command runs.
+struct WaitCursor {
+    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
+};
+
+// Shows the progress of a run over many rows once it has lasted a second; until then it costs
+// nothing. The dialog is modal and has no Cancel: the run always goes to the end of the list.
+class RowProgress {
+public:
+    RowProgress(QWidget* parent, const QString& label, std::size_t rows)
+        : parent_(parent), label_(label), rows_(rows) {
+        clock_.start();
+    }
+    void at(std::size_t row) {
+        if ((row & 1023) != 0) return;
+        if (!dialog_) {
+            if (clock_.elapsed() < 1000) return;
+            dialog_ = std::make_unique<QProgressDialog>(label_, QString(), 0, 1000, parent_);
+            dialog_->setObjectName("ApplyProgress");
+            dialog_->setWindowModality(Qt::ApplicationModal);
+            dialog_->setCancelButton(nullptr);
+            dialog_->setMinimumDuration(0);
+            dialog_->setAutoClose(false);
+            dialog_->setAutoReset(false);
+            dialog_->show();
+        }
+        dialog_->setValue(int(1000.0 * double(row) / double(rows_)));
+    }
+
+private:
+    QWidget* parent_;
+    QString label_;
+    std::size_t rows_;
+    QElapsedTimer clock_;
+    std::unique_ptr<QProgressDialog> dialog_;
+};
+
+} // namespace
+
+void TForm1::setUpRulerMarker() {
+    RightInd->setPixmap(MarkerPixmap(RightInd->size()));
+    // Moves over the marker are seen without a button held, so that they clamp it too.
+    RightInd->setMouseTracking(true);
+}
+
+bool TForm1::handleRulerMouse(QObject*, QEvent* event) {
+    void (TForm1::*handler)(int, int) = nullptr;
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+        handler = &TForm1::RightIndMouseDown;
+        break;
+    case QEvent::MouseMove:
+        handler = &TForm1::RightIndMouseMove;
+        break;
+    case QEvent::MouseButtonRelease:
+        handler = &TForm1::RightIndMouseUp;
+        break;
+    default:
+        return false;
+    }
+    // Positions are whole pixels from the marker's top left corner, as it stands now.
+    const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
+    guarded([&] { (this->*handler)(at.x(), at.y()); });
+    return true;
+}
+
+void TForm1::RightIndMouseDown(int X, int) {
+    RulerGrabOffset = RightInd->width() / 2;
+    RightInd->move(RightInd->x() + X - RulerGrabOffset, RightInd->y());
+    RulerDragging = true;
+}
+
+void TForm1::RightIndMouseMove(int X, int) {
+    if (RulerDragging) RightInd->move(RightInd->x() + X - RulerGrabOffset, RightInd->y());
+    const int right = Ruler->width() - 10;
+    if (RightInd->x() <= 10) RightInd->move(10, RightInd->y());
+    if (RightInd->x() >= right) RightInd->move(right, RightInd->y());
+}
+
+void TForm1::RightIndMouseUp(int, int) {
+    RulerDragging = false;
+    ApplyRuler();
+}
+
+void TForm1::ApplyRuler() {
+    const int x = Ruler->contentsRect().width() - RightInd->x() + RulerGrabOffset - 2;
+    // x pixels at 4/3 pixels per point, cut toward zero; no bound: a negative indent lets the
+    // lines run past the editor's right edge.
+    RightIndent = 3 * x / 4 - 19;
+    applyEditorWrap();
+}
+
+void TForm1::applyEditorWrap() {
+    // The right indent narrows the width the editor wraps at, for all its paragraphs. Done as
+    // the wrap width, it changes neither the text nor the undo history.
+    if (!EditorWordWrap) {
+        if (Besedilo->lineWrapMode() != QTextEdit::NoWrap)
+            Besedilo->setLineWrapMode(QTextEdit::NoWrap);
+        return;
+    }
+    if (RightIndent == 0) {
+        if (Besedilo->lineWrapMode() != QTextEdit::WidgetWidth)
+            Besedilo->setLineWrapMode(QTextEdit::WidgetWidth);
+        return;
+    }
+    const double margin = RightIndent * Besedilo->logicalDpiX() / 72.0;
+    const int width =
+        std::max(1, int(std::lround(Besedilo->maximumViewportSize().width() - margin)));
+    if (Besedilo->lineWrapColumnOrWidth() != width) Besedilo->setLineWrapColumnOrWidth(width);
+    if (Besedilo->lineWrapMode() != QTextEdit::FixedPixelWidth)
+        Besedilo->setLineWrapMode(QTextEdit::FixedPixelWidth);
+}
+
+void TForm1::newlineClick() {
+    if (newline->isChecked()) {
+        RightInd->show();
+        EditorWordWrap = true;
+        ApplyRuler();
+    } else {
+        RightInd->hide();
+        EditorWordWrap = false;
+        RightIndent = 0;
+        applyEditorWrap();
+    }
+}
+
+void TForm1::Button2Click() {
+    const std::size_t rows = OutModel->count();
+    if (rows == 0) return;
+    const bool discard = discardlb->isChecked();
+    const bool wrap = newline->isChecked();
+    if (!discard && !wrap) return;
+    WaitCursor wait;
+    RowProgress progress(this, "Applying new line breaks...", rows);
+
+    // The editor keeps its text: each row is broken by a layout set up like it, with its font,
+    // its width and the ruler's indent, which gives the lines the editor would show.
+    const QString saved = EditorRawText(Besedilo);
+    std::unique_ptr<LineBreaker> breaker;
+    if (wrap) {
+        ApplyRuler();
+        breaker = std::make_unique<LineBreaker>(Besedilo);
+    }
+    // Whether the editor's text would have changed on the way, which runs its change handler.
+    bool editorChanged = false;
+    QStringList qlines;
+    std::vector<std::string> lines;
+    OutModel->editTexts([&](std::size_t i, std::string& stored) {
+        progress.at(i);
+        const bool dropBreaks = discard && stored.find('|') != std::string::npos;
+        if (!wrap) {
+            if (!dropBreaks) return false;
+            std::replace(stored.begin(), stored.end(), '|', ' ');
+            return true;
+        }
+        const QString text = BytesToQString(dropBreaks ? PipesToSpaces(stored) : stored);
+        if (!editorChanged && AsEditorText(text) != saved) editorChanged = true;
+        qlines.clear();
+        breaker->lines(text, qlines);
+        lines.clear();
+        for (const QString& line : qlines)
+            lines.push_back(QStringToBytes(line));
+        std::string t = EditorLinesToPipes(lines);
+        if (t == stored) return false;
+        stored = std::move(t);
+        return true;
+    });
+    if (editorChanged) BesediloChange();
+}
