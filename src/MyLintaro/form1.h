@@ -27,6 +27,7 @@ class QToolButton;
 
 namespace lintaro {
 class Taboutform;
+class FindReplaceDialog;
 class Thelpform;
 class TPrintForm;
 class SubtitleModel;
@@ -97,6 +98,8 @@ public slots:
     void Button2Click();
     // Search.
     void Button8Click();
+    void zamenjajFind();
+    void zamenjajReplace();
     // View, help, about.
     void Button7Click();
     void HorClick();
@@ -140,6 +143,7 @@ private:
     lintaro::SubtitleModel* OutModel = nullptr;
     FileDialogState OpenDialog, SaveDialog;
     lintaro::FontChoice fonti;
+    lintaro::FindReplaceDialog* zamenjaj = nullptr;
 
     // Menu.
     QMenuBar* MainMenu1 = nullptr;

@@ -1,8 +1,7 @@
 // Commands bound to their controls now whose work comes with later features: the ruler and
-// "Apply new LB", find and replace, printing.
+// "Apply new LB", printing.
 #include "MyLintaro/form1.h"
 
 void TForm1::newlineClick() {}
 void TForm1::Button2Click() {}
-void TForm1::Button8Click() {}
 void TForm1::PrintDestinationSubtitles1Click() {}

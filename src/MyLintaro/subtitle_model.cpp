@@ -1,5 +1,6 @@
 #include "MyLintaro/subtitle_model.h"
 
+#include "document/find_replace.h"
 #include "platform/byte_text.h"
 
 namespace lintaro {
@@ -42,6 +43,15 @@ void SubtitleModel::assign(std::vector<SubtitleRow> rows) {
     beginResetModel();
     list_.assign(std::move(rows));
     endResetModel();
+}
+
+std::size_t SubtitleModel::replaceFirstInTexts(std::size_t from, std::size_t to,
+                                               const CaselessNeedle& needle,
+                                               std::string_view replacement) {
+    const RowsReplaced done = ReplaceFirstInRows(list_, from, to, needle, replacement);
+    if (done.count > 0)
+        emit dataChanged(index(int(done.first), 2), index(int(done.last), 2), {Qt::DisplayRole});
+    return done.count;
 }
 
 int SubtitleModel::rowCount(const QModelIndex& parent) const {

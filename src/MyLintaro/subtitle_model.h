@@ -4,7 +4,11 @@
 
 #include <QAbstractTableModel>
 
+#include <string_view>
+
 namespace lintaro {
+
+class CaselessNeedle;
 
 class SubtitleModel : public QAbstractTableModel {
     Q_OBJECT
@@ -22,6 +26,10 @@ public:
     void clear();
     void setText(std::size_t i, std::string text);
     void assign(std::vector<SubtitleRow> rows);
+    // Replaces the first occurrence of the needle in the text of every row of [from, to), with
+    // one change notice for the rows changed; returns how many rows changed.
+    std::size_t replaceFirstInTexts(std::size_t from, std::size_t to, const CaselessNeedle& needle,
+                                    std::string_view replacement);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
