@@ -76,12 +76,7 @@ void TForm1::zamenjajReplace() {
         std::size_t count = 0;
         {
             BusyCursor busy;
-            const std::size_t n = OutModel->count();
-            for (std::size_t begin = 0; begin < n; begin += kRowsPerStep) {
-                count += OutModel->replaceFirstInTexts(begin, std::min(n, begin + kRowsPerStep),
-                                                       needle, replacement);
-                busy.poll();
-            }
+            count = OutModel->replaceFirstInTexts(needle, replacement, [&busy] { busy.poll(); });
         }
         const QString number = QString::number(count);
         dialogs.message(zamenjaj, MsgKind::Information, number + " replacements has been made.",

@@ -3,6 +3,8 @@
 #include "document/find_replace.h"
 #include "platform/byte_text.h"
 
+#include <algorithm>
+
 namespace lintaro {
 
 SubtitleModel::SubtitleModel(QObject* parent) : QAbstractTableModel(parent) {}
@@ -45,13 +47,26 @@ void SubtitleModel::assign(std::vector<SubtitleRow> rows) {
     endResetModel();
 }
 
-std::size_t SubtitleModel::replaceFirstInTexts(std::size_t from, std::size_t to,
-                                               const CaselessNeedle& needle,
-                                               std::string_view replacement) {
-    const RowsReplaced done = ReplaceFirstInRows(list_, from, to, needle, replacement);
-    if (done.count > 0)
-        emit dataChanged(index(int(done.first), 2), index(int(done.last), 2), {Qt::DisplayRole});
-    return done.count;
+std::size_t SubtitleModel::replaceFirstInTexts(const CaselessNeedle& needle,
+                                               std::string_view replacement,
+                                               const std::function<void()>& progress) {
+    constexpr std::size_t kRowsPerStep = std::size_t(1) << 15;
+    RowsReplaced all;
+    const std::size_t n = list_.count();
+    for (std::size_t begin = 0; begin < n; begin += kRowsPerStep) {
+        const RowsReplaced done = ReplaceFirstInRows(
+            list_, begin, std::min(n, begin + kRowsPerStep), needle, replacement);
+        if (done.count > 0) {
+            if (all.count == 0) all.first = done.first;
+            all.last = done.last;
+            all.count += done.count;
+        }
+        if (progress) progress();
+    }
+    // A view walks every row of a change notice: one notice for the whole run, not one a step.
+    if (all.count > 0)
+        emit dataChanged(index(int(all.first), 2), index(int(all.last), 2), {Qt::DisplayRole});
+    return all.count;
 }
 
 int SubtitleModel::rowCount(const QModelIndex& parent) const {

@@ -4,6 +4,7 @@
 
 #include <QAbstractTableModel>
 
+#include <functional>
 #include <string_view>
 
 namespace lintaro {
@@ -26,10 +27,10 @@ public:
     void clear();
     void setText(std::size_t i, std::string text);
     void assign(std::vector<SubtitleRow> rows);
-    // Replaces the first occurrence of the needle in the text of every row of [from, to), with
-    // one change notice for the rows changed; returns how many rows changed.
-    std::size_t replaceFirstInTexts(std::size_t from, std::size_t to, const CaselessNeedle& needle,
-                                    std::string_view replacement);
+    // Replaces the first occurrence of the needle in the text of every row and returns how many
+    // rows changed; one change notice covers them all. `progress` runs every few thousand rows.
+    std::size_t replaceFirstInTexts(const CaselessNeedle& needle, std::string_view replacement,
+                                    const std::function<void()>& progress);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
