@@ -21,10 +21,10 @@ constexpr std::size_t kRowsPerStep = std::size_t(1) << 15;
 const char* const kNotFound = "Sorry, the search item was not found. Try to move the cursor to "
                               "the beginning of the Subtitles.";
 
-// The first row from `from` down to the last whose text contains the needle.
+// The first row from `from` down to the last whose text contains the needle. A long search
+// shows the wait cursor, which stays for the rest of the command.
 std::optional<std::size_t> FindDown(const SubtitleModel& model, std::size_t from,
-                                    const CaselessNeedle& needle) {
-    BusyCursor busy;
+                                    const CaselessNeedle& needle, BusyCursor& busy) {
     const std::size_t n = model.count();
     for (std::size_t begin = from; begin < n; begin += kRowsPerStep) {
         const std::size_t end = std::min(n, begin + kRowsPerStep);
@@ -47,8 +47,10 @@ void TForm1::zamenjajFind() {
     if (selected < 0) return;
     const QString typed = zamenjaj->findText();
     const CaselessNeedle needle(QStringToBytes(typed));
-    const auto found = FindDown(*OutModel, std::size_t(selected) + 1, needle);
+    BusyCursor busy;
+    const auto found = FindDown(*OutModel, std::size_t(selected) + 1, needle, busy);
     if (!found) {
+        busy.release();
         dialogs.message(zamenjaj, MsgKind::Information, kNotFound, MsgButtons::Ok);
         return;
     }
@@ -86,8 +88,10 @@ void TForm1::zamenjajReplace() {
     }
 
     // Replace begins with the selected row itself: after Find Next it replaces what was found.
-    const auto found = FindDown(*OutModel, std::size_t(selected), needle);
+    BusyCursor busy;
+    const auto found = FindDown(*OutModel, std::size_t(selected), needle, busy);
     if (!found) {
+        busy.release();
         dialogs.message(zamenjaj, MsgKind::Information, kNotFound, MsgButtons::Ok);
         return;
     }
