@@ -2,6 +2,8 @@
 // dialog's own buttons and keys: the rows, the selections, the status bar and the messages.
 #include "form_fixture.h"
 
+#include "platform/busy_cursor.h"
+
 #include <QCheckBox>
 #include <QDialog>
 #include <QLineEdit>
@@ -425,4 +427,30 @@ TEST_F(FindReplaceTest, MirroringMayMoveTheSelectionAboveTheFoundRow) {
         EXPECT_EQ(editorText(), "find me");
     }
     EXPECT_TRUE(dialogs.messages.empty());
+}
+
+TEST(BusyCursor, AppearsOnlyAfterAWhileAndAlwaysGoesAgain) {
+    ASSERT_EQ(QApplication::overrideCursor(), nullptr);
+    {
+        lintaro::BusyCursor busy;
+        busy.poll();
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "a short command never flickers";
+        QTest::qSleep(150);
+        busy.poll();
+        ASSERT_NE(QApplication::overrideCursor(), nullptr);
+        EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+        busy.poll();
+        busy.release();
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+        busy.poll();
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "released for good";
+    }
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    {
+        // Leaving early (as a failure does) restores the cursor too.
+        lintaro::BusyCursor busy;
+        QTest::qSleep(150);
+        busy.poll();
+    }
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
