@@ -1,4 +1,5 @@
-// The main window with a million rows: Load through the window beside the core reader alone,
+// The main window with a million rows: Load through the window beside the core reader alone (the
+// generated file is 8-bit; its UTF-8 form is loaded too), a row of 20 MB painted,
 // Apply, a click on a destination row with no mirror (the longest search), and selecting and
 // scrolling to the last row. Runs offscreen.
 #include "MyLintaro/app_windows.h"
@@ -7,16 +8,19 @@
 #include "MyLintaro/subtitle_view.h"
 #include "document/microdvd.h"
 #include "generate.h"
+#include "platform/byte_text.h"
 #include "platform/scripted_dialogs.h"
 
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStringDecoder>
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 
 namespace {
 
@@ -30,6 +34,20 @@ std::filesystem::path benchFile() {
     static bool written = false;
     if (!written) {
         lintaro::bench::WriteGeneratedFile(path, kRows);
+        written = true;
+    }
+    return path;
+}
+
+// The same rows in UTF-8: a load that checks every byte before it settles on UTF-8.
+std::filesystem::path benchFileUtf8() {
+    const auto path = benchFile().parent_path() / "gui_1m_utf8.sub";
+    static bool written = false;
+    if (!written) {
+        const std::string latin2 = lintaro::bench::GenerateMicroDvd(kRows);
+        QStringDecoder decoder("ISO-8859-2");
+        const QByteArray utf8 = QString(decoder.decode(QByteArrayView(latin2))).toUtf8();
+        std::ofstream(path, std::ios::binary).write(utf8.constData(), utf8.size());
         written = true;
     }
     return path;
@@ -50,9 +68,9 @@ struct Window {
         form->show();
         QApplication::processEvents();
     }
-    void load() {
+    void load(const std::filesystem::path& file = benchFile()) {
         dialogs.openAnswers.push_back(
-            lintaro::FileChoice{QString::fromStdString(benchFile().string()), 0});
+            lintaro::FileChoice{QString::fromStdString(file.string()), 0});
         form->LoadfromFile1Click();
         QApplication::processEvents();
     }
@@ -83,6 +101,50 @@ void BM_WindowLoad(benchmark::State& state) {
     for (auto _ : state)
         w.load();
     state.counters["rows"] = double(w.form->inModel()->count());
+    state.counters["eight_bit"] = lintaro::CurrentCodePage() != "UTF-8";
+}
+
+void BM_CoreReaderUtf8(benchmark::State& state) {
+    const auto path = benchFileUtf8();
+    for (auto _ : state) {
+        auto rows = lintaro::ReadMicroDvdFile(path);
+        benchmark::DoNotOptimize(rows.data());
+    }
+}
+
+void BM_WindowLoadUtf8(benchmark::State& state) {
+    Window& w = window();
+    const auto path = benchFileUtf8();
+    for (auto _ : state)
+        w.load(path);
+    state.counters["rows"] = double(w.form->inModel()->count());
+    state.counters["utf8"] = lintaro::CurrentCodePage() == "UTF-8";
+}
+
+// Picking the code page of a loaded file: every byte of the UTF-8 rows is checked.
+void BM_DetectCodePageUtf8(benchmark::State& state) {
+    const auto rows = lintaro::ReadMicroDvdFile(benchFileUtf8());
+    for (auto _ : state) {
+        lintaro::CodePageDetector detector;
+        for (const lintaro::SubtitleRow& row : rows) {
+            detector.add(row.start);
+            detector.add(row.end);
+            detector.add(row.text);
+        }
+        benchmark::DoNotOptimize(detector.result());
+    }
+}
+
+// Painting a list whose first row holds a 20 MB text: only what a cell shows is converted.
+void BM_WindowPaintHugeRow(benchmark::State& state) {
+    Window& w = window();
+    std::vector<lintaro::SubtitleRow> rows = {{"1", "2", std::string(20'000'000, 'x')}};
+    w.form->inModel()->assign(std::move(rows));
+    for (auto _ : state) {
+        w.in->viewport()->update();
+        w.in->viewport()->repaint();
+    }
+    w.form->inModel()->clear();
 }
 
 void BM_WindowApply(benchmark::State& state) {
@@ -138,6 +200,10 @@ void BM_WindowScroll(benchmark::State& state) {
 
 BENCHMARK(BM_CoreReader)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_WindowLoad)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_CoreReaderUtf8)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_WindowLoadUtf8)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_DetectCodePageUtf8)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_WindowPaintHugeRow)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_WindowApply)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_WindowSelectLastRow)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_WindowClickWithoutMirror)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -6,7 +6,9 @@ packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev libqt6svg6-dev qt6-base-dev-tools
   libgtest-dev libgmock-dev libbenchmark-dev
+  libicu-dev libuchardet-dev
   xvfb xauth fonts-dejavu-core fonts-liberation2
+  libglib2.0-dev desktop-file-utils appstream xdotool x11-utils
 )
 
 missing=()

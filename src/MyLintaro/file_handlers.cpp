@@ -3,6 +3,7 @@
 #include "MyLintaro/subtitle_model.h"
 #include "document/errors.h"
 #include "document/microdvd.h"
+#include "platform/busy_cursor.h"
 #include "platform/byte_text.h"
 #include "platform/elapsed.h"
 
@@ -22,15 +23,6 @@ std::filesystem::path toPath(const QString& fileName) {
     return std::filesystem::path(QFile::encodeName(fileName).toStdString());
 }
 
-// The first `count` characters of a line's bytes, as the window shows them.
-QString firstCharacters(const std::string& bytes, int count) {
-    const QString text = BytesToQString(bytes);
-    int end = 0;
-    for (int n = 0; n < count && end < text.size(); ++n)
-        end += text[end].isHighSurrogate() && end + 1 < text.size() ? 2 : 1;
-    return text.left(end);
-}
-
 } // namespace
 
 void TForm1::LoadfromFile1Click() {
@@ -39,6 +31,7 @@ void TForm1::LoadfromFile1Click() {
     if (!choice) return;
     OpenDialog = {choice->fileName, choice->filterIndex};
     Button3->setEnabled(true);
+    const BusyCursor busy;
     const Stopwatch stopwatch;
     const QString name = OpenDialog.fileName;
     setWindowTitle("Lintaro [" + name + "]");
@@ -50,20 +43,25 @@ void TForm1::LoadfromFile1Click() {
     try {
         reader.readAll(rows);
     } catch (const ParseError& e) {
+        // The line is shown in the code page of the lines before it and itself; only the 100
+        // characters shown are converted, however long the line.
+        detectCodePage(rows, e.text);
         rows = {};
         const QString text =
             "This is either not a Subtitle file or corrupted Subtitle file. File cannot be "
             "opened. Sorry.\r\rError occured in line: " +
-            QString::number(e.line) + "\rLine text: " + firstCharacters(e.text, 100) +
+            QString::number(e.line) + "\rLine text: " + BytesToQStringPrefix(e.text, 100) +
             "\r\rShuld I open the file in Notepad so you will be able to fix, save and reopen it?";
         if (ask(MsgKind::Error, text, MsgButtons::YesNoCancel) == MsgAnswer::Yes)
             dialogs.startEditor(name);
         return;
     } catch (...) {
         // A read that fails part-way keeps the rows read so far.
+        detectCodePage(rows);
         InModel->assign(std::move(rows));
         throw;
     }
+    detectCodePage(rows);
     InModel->assign(std::move(rows));
     setPanel(0, QString::number(InModel->count()) + " lines of Subtitle file: " + name +
                     " successfully loaded in " + stopwatch.text() + " seconds.");
@@ -87,6 +85,7 @@ void TForm1::SavetoFile1Click() {
             SaveDialog.fileName = target;
         }
     }
+    const BusyCursor busy;
     WriteMicroDvd(toPath(target), OutModel->list());
     setPanel(0, QString::number(OutModel->count()) +
                     " lines were successfully saved to file: " + target + ".");

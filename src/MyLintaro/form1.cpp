@@ -12,10 +12,12 @@
 #include "platform/find_replace_dialog.h"
 #include "timing/frame_ratio.h"
 
+#include <QActionGroup>
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFile>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -157,10 +159,10 @@ void TForm1::createMenu() {
     PrintDestinationSubtitles1 = item(File1, "PrintDestinationSubtitles1", "&Print Subtitles...");
     separator(File1, "N2");
     Exit1 = item(File1, "Exit1", "&Exit");
-    LoadfromFile1->setIcon(QIcon(ColourPixmap("open")));
-    SavetoFile1->setIcon(QIcon(ColourPixmap("save")));
-    OpenInputFileinNotepad1->setIcon(QIcon(ColourPixmap("text")));
-    PrintDestinationSubtitles1->setIcon(QIcon(ColourPixmap("print")));
+    LoadfromFile1->setIcon(ColourIcon("open"));
+    SavetoFile1->setIcon(ColourIcon("save"));
+    OpenInputFileinNotepad1->setIcon(ColourIcon("text"));
+    PrintDestinationSubtitles1->setIcon(ColourIcon("print"));
 
     Edit1 = menu("Edit1", "&Edit");
     mmod = item(Edit1, "mmod", "&Modify current line");
@@ -184,11 +186,36 @@ void TForm1::createMenu() {
     Hor->setCheckable(true);
     Ver->setCheckable(true);
     Ver->setChecked(true);
+    separator(View1, "N6");
+    createCodePageMenu();
 
     Help1 = menu("Help1", "&Help");
     SomeHelp1 = item(Help1, "SomeHelp1", "Some &Help...");
     separator(Help1, "N5");
     About1 = item(Help1, "About1", "&About...");
+}
+
+void TForm1::createCodePageMenu() {
+    CharacterEncoding1 = View1->addMenu("Character Encoding");
+    CharacterEncoding1->setObjectName("CharacterEncoding1");
+    CharacterEncoding1->menuAction()->setObjectName("CharacterEncoding1Action");
+    encodingGroup = new QActionGroup(this);
+    encodingGroup->setExclusive(true);
+    auto choice = [this](const QString& caption, const QString& name) {
+        QAction* a = CharacterEncoding1->addAction(caption);
+        a->setObjectName(name);
+        a->setParent(this);
+        a->setCheckable(true);
+        encodingGroup->addAction(a);
+        return a;
+    };
+    EncodingAutomatic = choice("Automatic (detected per file)", "EncodingAutomatic");
+    EncodingAutomatic->setChecked(true);
+    CharacterEncoding1->addSeparator()->setObjectName("N7");
+    for (const QString& page : OfferedCodePages())
+        choice(page, "Encoding" + QString(page).remove('-'))->setData(page);
+    // The program starts in automatic mode with no file: UTF-8.
+    SetCodePage("UTF-8");
 }
 
 void TForm1::createToolBar() {
@@ -405,7 +432,13 @@ void TForm1::guarded(const std::function<void()>& handler) {
     try {
         handler();
     } catch (const std::exception& e) {
-        QString text = BytesToQString(e.what());
+        QString text;
+        if (const auto* codePage = dynamic_cast<const CodePageError*>(&e))
+            text = codePage->message();
+        else if (dynamic_cast<const IoError*>(&e))
+            text = QFile::decodeName(e.what()); // names a file: its bytes are the file system's
+        else
+            text = BytesToQString(e.what());
         if (!text.isEmpty() && text.back() > QChar('.')) text += '.';
         QString caption = QApplication::applicationName();
         if (caption.isEmpty()) caption = "Lintaro";
@@ -435,6 +468,8 @@ void TForm1::bindEvents() {
     bind(SetEditingSubtitlefont1, &QAction::triggered, &TForm1::SetEditingSubtitlefont1Click);
     bind(Hor, &QAction::triggered, &TForm1::HorClick);
     bind(Ver, &QAction::triggered, &TForm1::VerClick);
+    connect(encodingGroup, &QActionGroup::triggered, this,
+            [this](QAction* a) { guarded([this, a] { CodePageClick(a); }); });
     bind(SomeHelp1, &QAction::triggered, &TForm1::SomeHelp1Click);
     bind(About1, &QAction::triggered, &TForm1::About1Click);
 

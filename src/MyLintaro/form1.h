@@ -9,8 +9,11 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 class QAction;
+class QActionGroup;
 class QCheckBox;
 class QComboBox;
 class QFrame;
@@ -31,6 +34,7 @@ class FindReplaceDialog;
 class Thelpform;
 class TPrintForm;
 class SubtitleModel;
+struct SubtitleRow;
 class SubtitleView;
 class UpDown;
 } // namespace lintaro
@@ -108,6 +112,8 @@ public slots:
     void SetEditingSubtitlefont1Click();
     void SpeedButton1Click();
     void SpeedButton2Click();
+    // The code page the windows show and take row bytes in.
+    void CodePageClick(QAction* choice);
     void SomeHelp1Click();
     void About1Click();
     void Exit1Click();
@@ -118,6 +124,12 @@ protected:
 
 private:
     void createMenu();
+    void createCodePageMenu();
+    // Detects the code page of a file's rows (plus a line that did not parse) and, in automatic
+    // mode, makes it current.
+    void detectCodePage(const std::vector<lintaro::SubtitleRow>& rows, std::string_view more = {});
+    // Makes a code page current and shows the lists and the edit fields again from their bytes.
+    void applyCodePage(const QString& name);
     void createToolBar();
     void createListArea();
     void createOptionsArea();
@@ -154,6 +166,10 @@ private:
     QAction *SetSourceDestinationwindowFont1 = nullptr, *SetEditingSubtitlefont1 = nullptr,
             *Hor = nullptr, *Ver = nullptr;
     QAction *SomeHelp1 = nullptr, *About1 = nullptr;
+    QMenu* CharacterEncoding1 = nullptr;
+    QActionGroup* encodingGroup = nullptr;
+    QAction* EncodingAutomatic = nullptr;
+    QString detectedCodePage; // of the last file loaded; empty before the first Load
 
     // Tool bar.
     QWidget* central = nullptr;

@@ -9,30 +9,12 @@
 #include "platform/byte_text.h"
 #include "platform/find_replace_dialog.h"
 
-#include <algorithm>
-
 using namespace lintaro;
 
 namespace {
 
-// Rows searched between two looks at the clock: a millisecond or two of work.
-constexpr std::size_t kRowsPerStep = std::size_t(1) << 15;
-
 const char* const kNotFound = "Sorry, the search item was not found. Try to move the cursor to "
                               "the beginning of the Subtitles.";
-
-// The first row from `from` down to the last whose text contains the needle. A long search
-// shows the wait cursor, which stays for the rest of the command.
-std::optional<std::size_t> FindDown(const SubtitleModel& model, std::size_t from,
-                                    const CaselessNeedle& needle, BusyCursor& busy) {
-    const std::size_t n = model.count();
-    for (std::size_t begin = from; begin < n; begin += kRowsPerStep) {
-        const std::size_t end = std::min(n, begin + kRowsPerStep);
-        if (const auto found = FindRowContaining(model.list(), begin, end, needle)) return found;
-        busy.poll();
-    }
-    return std::nullopt;
-}
 
 } // namespace
 
@@ -47,17 +29,23 @@ void TForm1::zamenjajFind() {
     if (selected < 0) return;
     const QString typed = zamenjaj->findText();
     const CaselessNeedle needle(QStringToBytes(typed));
-    BusyCursor busy;
-    const auto found = FindDown(*OutModel, std::size_t(selected) + 1, needle, busy);
+    std::optional<std::size_t> found;
+    {
+        // A million rows take a tenth of a second or so; then the mirror search follows.
+        const BusyCursor busy;
+        found = FindRowContaining(OutModel->list(), std::size_t(selected) + 1, OutModel->count(),
+                                  needle);
+        if (found) {
+            OutPrint->selectRow(int(*found));
+            OutPrint->scrollRowIntoView(int(*found));
+            OutPrintClick();
+            InPrintClick();
+        }
+    }
     if (!found) {
-        busy.release();
         dialogs.message(zamenjaj, MsgKind::Information, kNotFound, MsgButtons::Ok);
         return;
     }
-    OutPrint->selectRow(int(*found));
-    OutPrint->scrollRowIntoView(int(*found));
-    OutPrintClick();
-    InPrintClick();
     // The row where the text was found, even when the mirroring has moved the selection.
     setPanel(0, "Search item '" + typed + "' found in line " + QString::number(*found + 1) + ".");
 }
@@ -77,8 +65,8 @@ void TForm1::zamenjajReplace() {
     if (all) {
         std::size_t count = 0;
         {
-            BusyCursor busy;
-            count = OutModel->replaceFirstInTexts(needle, replacement, [&busy] { busy.poll(); });
+            const BusyCursor busy;
+            count = OutModel->replaceFirstInTexts(needle, replacement);
         }
         const QString number = QString::number(count);
         dialogs.message(zamenjaj, MsgKind::Information, number + " replacements has been made.",
@@ -88,17 +76,23 @@ void TForm1::zamenjajReplace() {
     }
 
     // Replace begins with the selected row itself: after Find Next it replaces what was found.
-    BusyCursor busy;
-    const auto found = FindDown(*OutModel, std::size_t(selected), needle, busy);
+    std::optional<std::size_t> found;
+    {
+        const BusyCursor busy;
+        found =
+            FindRowContaining(OutModel->list(), std::size_t(selected), OutModel->count(), needle);
+        if (found) {
+            OutModel->setText(*found,
+                              *ReplaceFirst(OutModel->at(*found).text, needle, replacement));
+            OutPrint->selectRow(int(*found));
+            OutPrint->scrollRowIntoView(int(*found));
+            OutPrintClick();
+        }
+    }
     if (!found) {
-        busy.release();
         dialogs.message(zamenjaj, MsgKind::Information, kNotFound, MsgButtons::Ok);
         return;
     }
-    OutModel->setText(*found, *ReplaceFirst(OutModel->at(*found).text, needle, replacement));
-    OutPrint->selectRow(int(*found));
-    OutPrint->scrollRowIntoView(int(*found));
-    OutPrintClick();
     setPanel(0, "Replace command succesfully replaced '" + typedFind + "' with '" +
                     typedReplacement + "' in line " + QString::number(*found + 1) + ".");
 }

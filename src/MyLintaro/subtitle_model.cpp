@@ -3,9 +3,22 @@
 #include "document/find_replace.h"
 #include "platform/byte_text.h"
 
-#include <algorithm>
-
 namespace lintaro {
+
+namespace {
+
+// A cell shows at most this many characters of its text, then a mark that the rest is cut; the
+// column is far narrower, and converting a huge text on every paint would freeze the window.
+constexpr qsizetype kCellChars = 4000;
+
+QString CellText(const std::string& bytes) {
+    bool cut = false;
+    QString text = BytesToQStringPrefix(bytes, kCellChars, &cut);
+    if (cut) text += QChar(0x2026);
+    return text;
+}
+
+} // namespace
 
 SubtitleModel::SubtitleModel(QObject* parent) : QAbstractTableModel(parent) {}
 
@@ -48,25 +61,11 @@ void SubtitleModel::assign(std::vector<SubtitleRow> rows) {
 }
 
 std::size_t SubtitleModel::replaceFirstInTexts(const CaselessNeedle& needle,
-                                               std::string_view replacement,
-                                               const std::function<void()>& progress) {
-    constexpr std::size_t kRowsPerStep = std::size_t(1) << 15;
-    RowsReplaced all;
-    const std::size_t n = list_.count();
-    for (std::size_t begin = 0; begin < n; begin += kRowsPerStep) {
-        const RowsReplaced done = ReplaceFirstInRows(
-            list_, begin, std::min(n, begin + kRowsPerStep), needle, replacement);
-        if (done.count > 0) {
-            if (all.count == 0) all.first = done.first;
-            all.last = done.last;
-            all.count += done.count;
-        }
-        if (progress) progress();
-    }
-    // A view walks every row of a change notice: one notice for the whole run, not one a step.
-    if (all.count > 0)
-        emit dataChanged(index(int(all.first), 2), index(int(all.last), 2), {Qt::DisplayRole});
-    return all.count;
+                                               std::string_view replacement) {
+    const RowsReplaced done = ReplaceFirstInRows(list_, 0, list_.count(), needle, replacement);
+    if (done.count > 0)
+        emit dataChanged(index(int(done.first), 2), index(int(done.last), 2), {Qt::DisplayRole});
+    return done.count;
 }
 
 int SubtitleModel::rowCount(const QModelIndex& parent) const {
@@ -83,12 +82,17 @@ QVariant SubtitleModel::data(const QModelIndex& index, int role) const {
     const SubtitleRow& row = list_.at(std::size_t(index.row()));
     switch (index.column()) {
     case 0:
-        return BytesToQString(row.start);
+        return CellText(row.start);
     case 1:
-        return BytesToQString(row.end);
+        return CellText(row.end);
     default:
-        return BytesToQString(row.text);
+        return CellText(row.text);
     }
+}
+
+void SubtitleModel::reshow() {
+    if (list_.count() == 0) return;
+    emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1), {Qt::DisplayRole});
 }
 
 QVariant SubtitleModel::headerData(int section, Qt::Orientation orientation, int role) const {

@@ -4,7 +4,6 @@
 
 #include <QAbstractTableModel>
 
-#include <functional>
 #include <string_view>
 
 namespace lintaro {
@@ -27,10 +26,11 @@ public:
     void clear();
     void setText(std::size_t i, std::string text);
     void assign(std::vector<SubtitleRow> rows);
+    // Tells the views that every cell reads differently (the code page changed); rows stay.
+    void reshow();
     // Replaces the first occurrence of the needle in the text of every row and returns how many
-    // rows changed; one change notice covers them all. `progress` runs every few thousand rows.
-    std::size_t replaceFirstInTexts(const CaselessNeedle& needle, std::string_view replacement,
-                                    const std::function<void()>& progress);
+    // rows changed; one change notice covers them all.
+    std::size_t replaceFirstInTexts(const CaselessNeedle& needle, std::string_view replacement);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;

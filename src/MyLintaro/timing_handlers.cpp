@@ -3,6 +3,7 @@
 #include "MyLintaro/subtitle_model.h"
 #include "MyLintaro/up_down.h"
 #include "document/errors.h"
+#include "platform/busy_cursor.h"
 #include "platform/byte_text.h"
 #include "platform/elapsed.h"
 #include "timing/frame_ratio.h"
@@ -39,6 +40,7 @@ void TForm1::Button3Click() {
         return;
     Button1->setEnabled(true);
     Button8->setEnabled(false);
+    const BusyCursor busy;
     const Stopwatch stopwatch;
 
     RetimeOptions options;
@@ -73,6 +75,7 @@ void TForm1::Button1Click() {
             "file.",
             MsgButtons::YesNo) != MsgAnswer::Yes)
         return;
+    const BusyCursor busy;
     const Stopwatch stopwatch;
     InModel->assign(OutModel->list().rows());
     setPanel(0, "Subtitles Applyed back in " + stopwatch.text() + " seconds.");

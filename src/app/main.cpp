@@ -1,6 +1,8 @@
-// Start-up: the application's title, the four windows in their order, then the event loop.
+// Start-up: the application's title, desktop entry and icon, the four windows in their order,
+// then the event loop.
 #include "MyLintaro/app_windows.h"
 #include "MyLintaro/form1.h"
+#include "platform/app_identity.h"
 #include "platform/qt_dialogs.h"
 #include "platform/secondary_window.h"
 
@@ -8,7 +10,7 @@
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    QApplication::setApplicationName("Lintaro");
+    lintaro::SetUpApplicationIdentity();
 
     lintaro::QtDialogs dialogs;
     const lintaro::AppWindows windows = lintaro::CreateWindows(dialogs);

@@ -5,27 +5,24 @@
 
 namespace lintaro {
 
-namespace {
-constexpr auto kDelay = std::chrono::milliseconds(100);
+// The override cursor applies to every window of the program at once, and the platform sends it
+// to the window system straight away, without waiting for the event loop.
+BusyCursor::BusyCursor() {
+    QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
 }
-
-BusyCursor::BusyCursor() : start_(std::chrono::steady_clock::now()) {}
 
 BusyCursor::~BusyCursor() {
-    release();
-}
-
-void BusyCursor::poll() {
-    if (shown_ || released_ || std::chrono::steady_clock::now() - start_ < kDelay) return;
-    QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
-    shown_ = true;
-}
-
-void BusyCursor::release() {
-    released_ = true;
-    if (!shown_) return;
     QGuiApplication::restoreOverrideCursor();
-    shown_ = false;
+}
+
+NormalCursorWhileAsking::NormalCursorWhileAsking() {
+    if (QGuiApplication::overrideCursor() == nullptr) return;
+    QGuiApplication::setOverrideCursor(QCursor(Qt::ArrowCursor));
+    pushed_ = true;
+}
+
+NormalCursorWhileAsking::~NormalCursorWhileAsking() {
+    if (pushed_) QGuiApplication::restoreOverrideCursor();
 }
 
 } // namespace lintaro

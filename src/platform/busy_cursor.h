@@ -1,8 +1,15 @@
 #pragma once
-// The wait cursor for a command that may run long: it appears once the command has run for a
-// tenth of a second (checked at each poll) and goes when the command ends or releases it, so
-// short commands never flicker and a long one never looks frozen.
-#include <chrono>
+// The wait cursor for commands that can take a while. The program is single-threaded: while a
+// command runs nothing else is drawn, so the cursor is the one sign that it is working.
+//
+//     void TForm1::Button3Click() {
+//         ...questions first...
+//         const lintaro::BusyCursor busy;
+//         ...the long part...
+//     }
+//
+// The cursor comes back when the command ends, by return or by exception, so the general error
+// report never shows under a wait cursor. Nested BusyCursors are fine.
 
 namespace lintaro {
 
@@ -12,16 +19,19 @@ public:
     ~BusyCursor();
     BusyCursor(const BusyCursor&) = delete;
     BusyCursor& operator=(const BusyCursor&) = delete;
+};
 
-    // Shows the wait cursor when the command has run long enough.
-    void poll();
-    // Restores the cursor early, as before a message box.
-    void release();
+// The normal arrow while a dialog waits for the user in the middle of a busy command; does
+// nothing when no command is busy.
+class NormalCursorWhileAsking {
+public:
+    NormalCursorWhileAsking();
+    ~NormalCursorWhileAsking();
+    NormalCursorWhileAsking(const NormalCursorWhileAsking&) = delete;
+    NormalCursorWhileAsking& operator=(const NormalCursorWhileAsking&) = delete;
 
 private:
-    std::chrono::steady_clock::time_point start_;
-    bool shown_ = false;
-    bool released_ = false;
+    bool pushed_ = false;
 };
 
 } // namespace lintaro

@@ -1,14 +1,72 @@
 #pragma once
-// Bytes to what the windows show and back. Text is shown as UTF-8; bytes that are not valid
-// UTF-8 survive the trip: each becomes a private-use code point and turns back into itself.
+// Bytes to what the windows show and back, through "the code page": UTF-8 or one 8-bit code page
+// for the whole program. Bytes the code page does not explain survive the trip: each becomes a
+// private-use code point (U+F780..U+F7FF) and turns back into itself, so decoding and encoding
+// again always gives the same bytes.
+#include "document/errors.h"
+
 #include <QString>
+#include <QStringList>
 
 #include <string>
 #include <string_view>
 
 namespace lintaro {
 
+// Decodes bytes in the current code page.
 QString BytesToQString(std::string_view bytes);
+// Encodes text in the current code page. Throws CodePageError, changing nothing, for a character
+// the code page cannot hold.
 std::string QStringToBytes(const QString& text);
+
+// At most maxChars characters of the decoded bytes (an undecodable byte is one character),
+// converting only those; *cut tells whether anything was left off.
+QString BytesToQStringPrefix(std::string_view bytes, qsizetype maxChars, bool* cut = nullptr);
+
+// A character the current code page cannot hold. message() names the character and the code page.
+struct CodePageError : Error {
+    CodePageError(char32_t character, const QString& codePage);
+    QString message() const;
+    char32_t character;
+    QString codePage;
+};
+
+// The code pages on offer, by their display names ("UTF-8", "Windows-1250", "ISO-8859-2",
+// "KOI8-R"...): those that this system's Qt decodes, checked the first time this is asked.
+const QStringList& OfferedCodePages();
+
+// The current code page's display name; "UTF-8" until another is chosen.
+QString CurrentCodePage();
+// Makes an offered code page current (any spelling of its name); returns false, changing nothing,
+// for a name that is not offered.
+bool SetCodePage(const QString& name);
+
+// Picks the code page for a file's bytes, given as pieces (the texts of its rows, say): "UTF-8"
+// when every piece is valid UTF-8 (plain ASCII included), else the offered 8-bit code page that
+// a detector names for a bounded sample of the pieces that hold non-ASCII bytes, else
+// "Windows-1252".
+class CodePageDetector {
+public:
+    void add(std::string_view piece);
+    QString result() const;
+
+private:
+    bool utf8_ = true;
+    std::string sample_;
+};
+
+// Sets a code page for as long as it lives, then puts the previous one back (for tests).
+class ScopedCodePage {
+public:
+    explicit ScopedCodePage(const QString& name) : previous_(CurrentCodePage()) {
+        SetCodePage(name);
+    }
+    ~ScopedCodePage() { SetCodePage(previous_); }
+    ScopedCodePage(const ScopedCodePage&) = delete;
+    ScopedCodePage& operator=(const ScopedCodePage&) = delete;
+
+private:
+    QString previous_;
+};
 
 } // namespace lintaro

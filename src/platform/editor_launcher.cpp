@@ -1,201 +1,108 @@
+// GLib names a struct member "signals", which Qt defines as a keyword: include it first.
+#pragma push_macro("signals")
+#undef signals
+#include <gio/gdesktopappinfo.h>
+#include <gio/gio.h>
+#pragma pop_macro("signals")
+
 #include "platform/editor_launcher.h"
 
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
-#include <QTextStream>
+#include <QStringList>
 
 #include <array>
+#include <memory>
+#include <vector>
 
 namespace lintaro {
 
 namespace {
 
-// Graphical editors tried when neither notepad nor the desktop's default starts.
+// Graphical editors tried when GIO knows no application for plain text.
 constexpr std::array kCommonEditors = {
     "gedit", "gnome-text-editor", "kate",       "kwrite", "mousepad", "pluma",
     "xed",   "leafpad",           "featherpad", "geany"};
 
+// A name that starts with "-" would read as an option to the editor; "./" keeps it a file.
+QString FileArgument(const QString& fileName) {
+    return fileName.startsWith(u'-') ? QStringLiteral("./") + fileName : fileName;
+}
+
 bool StartProgram(const QString& program, const QStringList& arguments) {
-    QString path = program;
-    if (!QDir::isAbsolutePath(path)) path = QStandardPaths::findExecutable(program);
+    const QString path = QStandardPaths::findExecutable(program);
     if (path.isEmpty()) return false;
     return QProcess::startDetached(path, arguments);
 }
 
-// The general escapes of a desktop entry's string values.
-QString UnescapeDesktopValue(const QString& value) {
-    QString out;
-    out.reserve(value.size());
-    for (qsizetype i = 0; i < value.size(); ++i) {
-        const QChar c = value[i];
-        if (c != u'\\' || i + 1 == value.size()) {
-            out += c;
-            continue;
-        }
-        const QChar next = value[++i];
-        if (next == u's')
-            out += u' ';
-        else if (next == u'n')
-            out += u'\n';
-        else if (next == u't')
-            out += u'\t';
-        else if (next == u'r')
-            out += u'\r';
-        else if (next == u'\\')
-            out += u'\\';
-        else
-            out += c, out += next;
-    }
-    return out;
-}
-
-// The desktop entry file of a desktop file id, searched in the XDG data folders; an id
-// "vendor-app.desktop" may also live at "vendor/app.desktop".
-QString FindDesktopFile(const QString& id) {
-    QStringList candidates{id};
-    QString nested = id;
-    for (qsizetype dash = nested.indexOf(u'-'); dash >= 0; dash = nested.indexOf(u'-', dash)) {
-        nested[dash] = u'/';
-        candidates << nested;
-    }
-    const QStringList dirs =
-        QStandardPaths::standardLocations(QStandardPaths::ApplicationsLocation);
-    for (const QString& dir : dirs) {
-        for (const QString& name : candidates) {
-            const QString path = dir + u'/' + name;
-            if (QFile::exists(path)) return path;
-        }
-    }
-    return {};
-}
-
-struct DesktopEntry {
-    QString exec;
-    bool terminal = false;
-    bool hidden = false;
+struct GObjectUnref {
+    void operator()(gpointer object) const { g_object_unref(object); }
 };
+template <typename T> using GPtr = std::unique_ptr<T, GObjectUnref>;
 
-DesktopEntry ReadDesktopEntry(const QString& path) {
-    DesktopEntry entry;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return entry;
-    QTextStream in(&file);
-    bool inMainGroup = false;
-    while (!in.atEnd()) {
-        const QString line = in.readLine().trimmed();
-        if (line.startsWith(u'[')) {
-            inMainGroup = line == u"[Desktop Entry]";
-            continue;
-        }
-        if (!inMainGroup || line.startsWith(u'#')) continue;
-        const qsizetype eq = line.indexOf(u'=');
-        if (eq < 0) continue;
-        const QString key = line.left(eq).trimmed();
-        const QString value = line.mid(eq + 1).trimmed();
-        if (key == u"Exec")
-            entry.exec = value;
-        else if (key == u"Terminal")
-            entry.terminal = value == u"true";
-        else if (key == u"Hidden") // a deleted entry
-            entry.hidden = value == u"true";
-    }
-    return entry;
+bool RunsInTerminal(GAppInfo* info) {
+    return G_IS_DESKTOP_APP_INFO(info) &&
+           g_desktop_app_info_get_boolean(G_DESKTOP_APP_INFO(info), "Terminal");
 }
 
-// The desktop's default application for plain text, asked of xdg-mime (run directly, with
-// its arguments, not through a shell). Entries that run in a terminal are passed over: started
-// detached they would show nothing.
-bool StartDesktopDefault(const QString& fileName) {
-    const QString xdgMime = QStandardPaths::findExecutable(QStringLiteral("xdg-mime"));
-    if (xdgMime.isEmpty()) return false;
-    QProcess query;
-    query.setStandardInputFile(QProcess::nullDevice());
-    query.start(xdgMime,
-                {QStringLiteral("query"), QStringLiteral("default"), QStringLiteral("text/plain")});
-    if (!query.waitForFinished(3000)) {
-        query.kill();
-        query.waitForFinished();
-        return false;
-    }
-    if (query.exitStatus() != QProcess::NormalExit || query.exitCode() != 0) return false;
-    QString id = QString::fromLocal8Bit(query.readAllStandardOutput()).trimmed();
-    id = id.section(u'\n', 0, 0).section(u';', 0, 0).trimmed();
-    if (!id.endsWith(u".desktop")) return false;
+// The graphical applications GIO offers for plain text: the default first, then the others
+// recommended for the type, each once.
+std::vector<GPtr<GAppInfo>> DesktopTextEditors() {
+    std::vector<GPtr<GAppInfo>> editors;
+    auto add = [&editors](GAppInfo* info) {
+        if (!info) return;
+        GPtr<GAppInfo> owned(info);
+        if (RunsInTerminal(info)) return; // started detached, it would show nothing
+        for (const auto& e : editors)
+            if (g_app_info_equal(e.get(), info)) return;
+        editors.push_back(std::move(owned));
+    };
+    add(g_app_info_get_default_for_type("text/plain", FALSE));
+    GList* recommended = g_app_info_get_recommended_for_type("text/plain");
+    for (GList* item = recommended; item; item = item->next)
+        add(static_cast<GAppInfo*>(item->data));
+    g_list_free(recommended); // the entries are owned by `editors` or released by `add`
+    return editors;
+}
 
-    const QString path = FindDesktopFile(id);
-    if (path.isEmpty()) return false;
-    const DesktopEntry entry = ReadDesktopEntry(path);
-    if (entry.hidden || entry.terminal || entry.exec.isEmpty()) return false;
-    QStringList command = DesktopExecCommand(entry.exec, fileName);
-    if (command.isEmpty()) return false;
-    const QString program = command.takeFirst();
-    return StartProgram(program, command);
+// GIO builds the command line from the entry's Exec value and starts it directly, with the file
+// as one argument; no shell is involved.
+bool Launch(GAppInfo* info, const QString& fileName) {
+    GPtr<GFile> file(g_file_new_for_path(QFile::encodeName(fileName).constData()));
+    GList files{file.get(), nullptr, nullptr};
+    GError* error = nullptr;
+    const bool started = g_app_info_launch(info, &files, nullptr, &error);
+    if (error) g_error_free(error);
+    return started;
+}
+
+enum class DesktopResult { Started, NotStarted, NoneFound };
+
+DesktopResult StartDesktopEditor(const QString& fileName) {
+    const auto editors = DesktopTextEditors();
+    if (editors.empty()) return DesktopResult::NoneFound;
+    for (const auto& info : editors)
+        if (Launch(info.get(), fileName)) return DesktopResult::Started;
+    return DesktopResult::NotStarted;
 }
 
 } // namespace
 
-QStringList DesktopExecCommand(const QString& exec, const QString& fileName) {
-    const QString value = UnescapeDesktopValue(exec);
-    QStringList args;
-    QString current;
-    bool inArg = false; // an argument has begun (possibly an empty quoted one)
-    bool quoted = false;
-    bool fileUsed = false;
-    for (qsizetype i = 0; i < value.size(); ++i) {
-        const QChar c = value[i];
-        if (quoted) {
-            if (c == u'\\' && i + 1 < value.size() &&
-                QStringView(u"\"`$\\").contains(value[i + 1])) {
-                current += value[++i];
-            } else if (c == u'"') {
-                quoted = false;
-            } else {
-                current += c;
-            }
-            continue;
-        }
-        if (c == u' ' || c == u'\t' || c == u'\n') {
-            if (inArg) args << current;
-            current.clear();
-            inArg = false;
-            continue;
-        }
-        if (c == u'"') {
-            quoted = true;
-            inArg = true;
-            continue;
-        }
-        if (c == u'%' && i + 1 < value.size()) {
-            const QChar code = value[++i];
-            if (code == u'%') {
-                current += u'%';
-                inArg = true;
-            } else if (QStringView(u"fFuU").contains(code) && !fileUsed) {
-                if (args.isEmpty()) return {}; // the program itself must be named
-                current += fileName;
-                inArg = true;
-                fileUsed = true;
-            }
-            // Any other field code (%i %c %k and the deprecated ones) stands for nothing here.
-            continue;
-        }
-        current += c;
-        inArg = true;
-    }
-    if (quoted) return {};
-    if (inArg) args << current;
-    if (args.isEmpty() || args.first().isEmpty()) return {};
-    if (!fileUsed) args << fileName;
-    return args;
-}
-
 bool StartTextEditor(const QString& fileName) {
-    if (StartProgram(QStringLiteral("notepad"), {fileName})) return true;
-    if (StartDesktopDefault(fileName)) return true;
+    const QString argument = FileArgument(fileName);
+    if (StartProgram(QStringLiteral("notepad"), {argument})) return true;
+    switch (StartDesktopEditor(argument)) {
+    case DesktopResult::Started:
+        return true;
+    case DesktopResult::NotStarted:
+        return false;
+    case DesktopResult::NoneFound:
+        break;
+    }
     for (const char* editor : kCommonEditors) {
-        if (StartProgram(QString::fromLatin1(editor), {fileName})) return true;
+        if (StartProgram(QString::fromLatin1(editor), {argument})) return true;
     }
     return false;
 }

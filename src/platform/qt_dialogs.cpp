@@ -1,5 +1,6 @@
 #include "platform/qt_dialogs.h"
 
+#include "platform/busy_cursor.h"
 #include "platform/editor_launcher.h"
 
 #include <QBoxLayout>
@@ -274,21 +275,25 @@ private:
 
 MsgAnswer QtDialogs::message(QWidget* parent, MsgKind kind, const QString& text,
                              MsgButtons buttons) {
+    const NormalCursorWhileAsking arrow;
     return ShowBox(parent, IconOf(kind), MsgCaption(kind), text, buttons);
 }
 
 void QtDialogs::errorReport(QWidget* parent, const QString& caption, const QString& text) {
+    const NormalCursorWhileAsking arrow;
     ShowBox(parent, QMessageBox::Critical, caption, text, MsgButtons::Ok);
 }
 
 std::optional<FileChoice> QtDialogs::openFile(QWidget* parent, const FileDialogRequest& r) {
     // Any name is returned, also that of a missing file: opening it is what fails then.
+    const NormalCursorWhileAsking arrow;
     QFileDialog dialog(parent, r.title);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     return RunFileDialog(dialog, r);
 }
 
 std::optional<FileChoice> QtDialogs::saveFile(QWidget* parent, const FileDialogRequest& r) {
+    const NormalCursorWhileAsking arrow;
     SaveFileDialog dialog(parent, r.title);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QString()); // the name is used as typed
@@ -296,17 +301,21 @@ std::optional<FileChoice> QtDialogs::saveFile(QWidget* parent, const FileDialogR
 }
 
 std::optional<FontChoice> QtDialogs::chooseFont(QWidget* parent, const FontChoice& initial) {
+    const NormalCursorWhileAsking arrow;
     FontColorDialog dialog(parent, initial);
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     return FontChoice{dialog.font(), dialog.color()};
 }
 
 bool QtDialogs::printerSetup(QWidget* parent, QPrinter* printer) {
+    const NormalCursorWhileAsking arrow;
     QPrintDialog dialog(printer, parent);
     return dialog.exec() == QDialog::Accepted;
 }
 
 void QtDialogs::startEditor(const QString& fileName) {
+    // Looking up the desktop's editor reads its application entries, which can take a moment.
+    const BusyCursor busy;
     StartTextEditor(fileName); // nothing is reported when no editor starts
 }
 

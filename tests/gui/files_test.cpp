@@ -4,9 +4,11 @@
 #include "form_fixture.h"
 
 #include <QAction>
+#include <QCursor>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -16,6 +18,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <functional>
 #include <optional>
 #include <thread>
 
@@ -713,4 +716,61 @@ TEST_F(FilesTest, NotepadDoesNotStartWhenTheLoadItRunsCannotOpenTheFile) {
     notepad();
     EXPECT_EQ(dialogs.messages.size(), 2u);
     EXPECT_EQ(dialogs.editorStarts, std::vector<QString>{path("missing.sub")});
+}
+
+// The cursor the whole program shows at this moment: the wait cursor while a command works,
+// none of its own otherwise.
+static std::optional<Qt::CursorShape> OverrideCursor() {
+    const QCursor* cursor = QGuiApplication::overrideCursor();
+    return cursor ? std::optional(cursor->shape()) : std::nullopt;
+}
+
+TEST_F(FilesTest, TheLongCommandsShowTheWaitCursorWhileTheyWorkAndNotWhileTheyAsk) {
+    std::vector<std::pair<std::string, std::optional<Qt::CursorShape>>> seen;
+    QObject::connect(form->inModel(), &QAbstractItemModel::modelReset, form, [&] {
+        seen.push_back({"source list filled", OverrideCursor()});
+    });
+    QObject::connect(form->outModel(), &QAbstractItemModel::modelReset, form, [&] {
+        seen.push_back({"destination list filled", OverrideCursor()});
+    });
+    dialogs.onMessage = [&](const lintaro::RecordedMessage& m) {
+        seen.push_back({m.errorReport ? "error report" : "question", OverrideCursor()});
+    };
+    const auto wait = std::optional(Qt::WaitCursor);
+    const std::optional<Qt::CursorShape> none;
+    using Seen = decltype(seen);
+    struct Step {
+        const char* command;
+        std::function<void()> run;
+        Seen expected;
+    };
+    const std::vector<Step> steps = {
+        {"Load", [&] { load(fixture("utf8.sub")); }, Seen{{"source list filled", wait}}},
+        {"Apply", [&] { click("Button3"); }, Seen{{"destination list filled", wait}}},
+        {"Copy Dest to Src",
+         [&] {
+             dialogs.answers.push_back(MsgAnswer::Yes);
+             click("Button1");
+         },
+         Seen{{"question", none}, {"source list filled", wait}}},
+        // A question in the middle of a command: the real message box shows the arrow over the
+        // wait cursor; here the command is seen busy.
+        {"Load of a bad file", [&] { load(fixture("bad_third_line.sub")); },
+         // both lists are cleared before the file is read
+         Seen{{"source list filled", wait}, {"destination list filled", wait}, {"question", wait}}},
+        // A failing command gives the cursor back before its error report.
+        {"Save into a folder",
+         [&] {
+             ASSERT_TRUE(QDir(tmp.path()).mkdir("folder.sub"));
+             save(path("folder.sub"));
+         },
+         Seen{{"error report", none}}},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.command);
+        seen.clear();
+        step.run();
+        EXPECT_EQ(seen, step.expected);
+        EXPECT_EQ(OverrideCursor(), none) << "the cursor came back";
+    }
 }

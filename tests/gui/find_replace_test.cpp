@@ -2,7 +2,7 @@
 // dialog's own buttons and keys: the rows, the selections, the status bar and the messages.
 #include "form_fixture.h"
 
-#include "platform/busy_cursor.h"
+#include "platform/byte_text.h"
 
 #include <QCheckBox>
 #include <QDialog>
@@ -429,28 +429,47 @@ TEST_F(FindReplaceTest, MirroringMayMoveTheSelectionAboveTheFoundRow) {
     EXPECT_TRUE(dialogs.messages.empty());
 }
 
-TEST(BusyCursor, AppearsOnlyAfterAWhileAndAlwaysGoesAgain) {
-    ASSERT_EQ(QApplication::overrideCursor(), nullptr);
-    {
-        lintaro::BusyCursor busy;
-        busy.poll();
-        EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "a short command never flickers";
-        QTest::qSleep(150);
-        busy.poll();
-        ASSERT_NE(QApplication::overrideCursor(), nullptr);
-        EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
-        busy.poll();
-        busy.release();
-        EXPECT_EQ(QApplication::overrideCursor(), nullptr);
-        busy.poll();
-        EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "released for good";
+TEST_F(FindReplaceTest, InAnEightBitCodePageOnlyTheSameAccentedByteMatches) {
+    const lintaro::ScopedCodePage restore("UTF-8"); // the code page is the program's own state
+    chooseCodePage("Windows-1250");
+    // c with caron: 0xC8 capital, 0xE8 small.
+    setBoth(withTexts({"start",
+                       "\xe8"
+                       "as",
+                       "\xc8"
+                       "AS"}));
+    clickRow(out, 0);
+    openWith(QString::fromUtf8("\u010C"
+                               "as"),
+             QString::fromUtf8("\u010D"));
+    press("FindNextButton");
+    EXPECT_EQ(status(), QString::fromUtf8("Search item '\u010C"
+                                          "as' found in line 3."));
+    press("ReplaceButton");
+    EXPECT_EQ(texts(), (std::vector<std::string>{"start",
+                                                 "\xe8"
+                                                 "as",
+                                                 "\xe8"}));
+    EXPECT_TRUE(dialogs.messages.empty());
+
+    // A text the code page cannot hold is reported, and nothing changes.
+    type("ReplaceText", QString::fromUtf8("\u4E2D"));
+    type("FindText", "s");
+    const QString before = status();
+    for (const char* button : {"ReplaceButton", "ReplaceAllButton"}) {
+        SCOPED_TRACE(button);
+        press(button);
+        ASSERT_EQ(dialogs.messages.size(), 1u);
+        EXPECT_TRUE(dialogs.messages[0].errorReport);
+        EXPECT_EQ(dialogs.messages[0].text,
+                  QString::fromUtf8("The character '\u4E2D' (U+4E2D) cannot be written in the "
+                                    "code page Windows-1250."));
+        dialogs.messages.clear();
+        EXPECT_EQ(texts(), (std::vector<std::string>{"start",
+                                                     "\xe8"
+                                                     "as",
+                                                     "\xe8"}));
+        EXPECT_EQ(out->selectedRow(), 2);
+        EXPECT_EQ(status(), before);
     }
-    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
-    {
-        // Leaving early (as a failure does) restores the cursor too.
-        lintaro::BusyCursor busy;
-        QTest::qSleep(150);
-        busy.poll();
-    }
-    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }

@@ -7,6 +7,7 @@
 #include "platform/scripted_dialogs.h"
 #include "timing/frame_ratio.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QLocale>
 #include <QTest>
@@ -57,6 +58,10 @@ protected:
         for (const auto& m : dialogs.messages)
             texts << m.text;
         return texts;
+    }
+    // Chooses a code page in the Character Encoding menu, as a user would: "Windows-1250".
+    void chooseCodePage(const QString& name) {
+        action(("Encoding" + QString(name).remove('-')).toLatin1().constData())->trigger();
     }
     void click(const char* buttonName) { QTest::mouseClick(find(buttonName), Qt::LeftButton); }
 

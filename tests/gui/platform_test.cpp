@@ -1,5 +1,6 @@
 // The platform layer: the scripted and the Qt dialogs, the lossless byte text and the editor
 // launcher.
+#include "platform/busy_cursor.h"
 #include "platform/byte_text.h"
 #include "platform/editor_launcher.h"
 #include "platform/qt_dialogs.h"
@@ -7,6 +8,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QCursor>
 #include <QDeadlineTimer>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -17,6 +19,7 @@
 #include <QFontInfo>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -218,33 +221,6 @@ TEST(ByteText, TypedTextIsWrittenAsUtf8) {
 // ---------------------------------------------------------------------------------------------
 // Editor launcher
 
-struct ExecCase {
-    const char* exec;
-    QStringList command;
-};
-
-TEST(EditorLauncher, DesktopExecGivesTheFileAsOneArgument) {
-    const QString f = "/home/u/a b \"c\";x.sub";
-    const std::vector<ExecCase> cases = {
-        {"gedit %U", {"gedit", f}},
-        {"kate -b %u", {"kate", "-b", f}},
-        {"mousepad", {"mousepad", f}}, // no field code: appended
-        {"geany --new-instance %F %i %c", {"geany", "--new-instance", f}},
-        {"xed %f %f", {"xed", f}}, // the file once
-        {"\"/opt/My Editor/bin/edit\" --file=%f", {"/opt/My Editor/bin/edit", "--file=" + f}},
-        {"edit \"say \\\\\"hi\\\\\"\" 100%%", {"edit", "say \"hi\"", "100%", f}},
-        {"edit\\s-x %F", {"edit", "-x", f}}, // \s is a space
-        {"edit \"\" %F", {"edit", "", f}},   // an empty quoted argument
-        {"edit \"unterminated %F", {}},
-        {"%F", {}},
-        {"", {}},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.exec);
-        EXPECT_EQ(U16(DesktopExecCommand(QString::fromUtf8(c.exec), f)), U16(c.command));
-    }
-}
-
 // Sets environment variables for one test and puts the old values back.
 class EnvGuard {
 public:
@@ -270,19 +246,25 @@ private:
     std::vector<Saved> saved_;
 };
 
-// A scratch folder with a bin folder holding the recording editor, made current for the test.
+// A scratch folder, made current for the test, with a bin folder for the recording editor and
+// private XDG folders holding only the application entries a test writes. GIO reads the XDG
+// folders once per process, so every launch runs in a fresh child process that inherits this
+// environment (see main.cpp).
 class LauncherTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(tmp_.isValid());
-        ASSERT_TRUE(QDir(tmp_.path()).mkpath("bin"));
-        ASSERT_TRUE(QDir(tmp_.path()).mkpath("empty"));
+        for (const char* dir : {"bin", "empty", "data/applications", "config"})
+            ASSERT_TRUE(QDir(tmp_.path()).mkpath(dir));
         oldCurrent_ = QDir::currentPath();
         QDir::setCurrent(tmp_.path());
         env_.set("LINTARO_EDITOR_LOG", QFile::encodeName(log()));
-        // No desktop entries but those a test writes.
         env_.set("XDG_DATA_HOME", QFile::encodeName(path("data")));
         env_.set("XDG_DATA_DIRS", QFile::encodeName(path("empty")));
+        env_.set("XDG_CONFIG_HOME", QFile::encodeName(path("config")));
+        env_.set("XDG_CONFIG_DIRS", QFile::encodeName(path("empty")));
+        // A shell, had one run, would find touch here and leave its files behind.
+        env_.set("PATH", QFile::encodeName(path("bin")) + ":/usr/bin:/bin");
     }
     void TearDown() override { QDir::setCurrent(oldCurrent_); }
 
@@ -300,24 +282,67 @@ protected:
         QFile f(path(name));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(content);
-        f.close();
-        f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    // Registers an application entry and makes it the default for plain text.
+    void registerDefault(const QString& id, const QByteArray& entry) {
+        writeFile("data/applications/" + id, entry);
+        writeFile("config/mimeapps.list",
+                  "[Default Applications]\ntext/plain=" + id.toUtf8() + "\n");
+    }
+
+    // StartTextEditor(name) in a child process; true when it started an editor.
+    bool startInChild(const QString& name) {
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("LINTARO_START_EDITOR", name);
+        env.remove("DISPLAY"); // no session bus is started for the launch
+        env.remove("DBUS_SESSION_BUS_ADDRESS");
+        child.setProcessEnvironment(env);
+        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        child.start(QCoreApplication::applicationFilePath(), {"--start-editor"});
+        if (!child.waitForFinished(30000)) {
+            child.kill();
+            child.waitForFinished();
+            ADD_FAILURE() << "the launch did not finish";
+            return false;
+        }
+        EXPECT_EQ(child.exitStatus(), QProcess::NormalExit);
+        return child.exitCode() == 0;
     }
 
     // The arguments the recording editor received, once it has written them; it runs detached,
-    // so wait for it a while.
-    std::optional<QStringList> receivedArguments() const {
+    // so wait for it a while. The log is removed for the next launch.
+    std::optional<QStringList> receivedArguments() {
         QDeadlineTimer deadline(10000);
         while (!QFile::exists(log() + ".done") && !deadline.hasExpired())
             QTest::qWait(20);
         QFile f(log());
         if (!f.open(QIODevice::ReadOnly)) return std::nullopt;
-        QStringList lines = QString::fromUtf8(f.readAll()).split(u'\n');
-        if (lines.isEmpty() || lines.takeLast() != "") return std::nullopt;
+        const QByteArray all = f.readAll();
+        f.close();
+        QFile::remove(log());
+        QFile::remove(log() + ".done");
+        const qsizetype eol = all.indexOf('\n');
         bool ok = false;
-        const int count = lines.value(0).toInt(&ok);
-        if (!ok || count != lines.size() - 1) return std::nullopt;
-        return lines.mid(1);
+        const int count = all.left(eol).toInt(&ok);
+        if (eol < 0 || !ok) return std::nullopt;
+        QList<QByteArray> parts = all.mid(eol + 1).split('\0');
+        if (parts.takeLast() != "" || parts.size() != count) return std::nullopt;
+        QStringList args;
+        for (const QByteArray& p : parts)
+            args << QFile::decodeName(p);
+        return args;
+    }
+
+    // The file an argument names, seen from the scratch folder.
+    QString resolved(const QString& argument) const {
+        return QDir::cleanPath(QDir(tmp_.path()).absoluteFilePath(argument));
+    }
+
+    // Nothing a shell would have run out of a name.
+    void expectNoShellRan() const {
+        for (const char* name : {"x.sub", "y.sub", "z.sub"})
+            EXPECT_FALSE(QFile::exists(path(name))) << "a shell ran part of the name: " << name;
     }
 
     QTemporaryDir tmp_;
@@ -325,54 +350,88 @@ protected:
     QString oldCurrent_;
 };
 
-// A name that a shell would split into three arguments and follow with "touch x.sub".
-const QString kTrickyName = "a b \"c\";touch x.sub;'d'";
+// Names a shell would split, follow with other commands, expand, or read as an option.
+const QStringList kHostileNames = {
+    "a b \"c\";touch x.sub;'d'.sub", "$(touch y.sub) `touch z.sub` & | > <.sub",
+    "two\nlines\\n %f %U.sub",
+    "-rf --help.sub", // relative: the editor must not read it as options
+};
 
 TEST_F(LauncherTest, StartsNotepadFromThePathWithTheNameAsOneArgument) {
     installRecorder("notepad");
-    env_.set("PATH", QFile::encodeName(path("bin")) + ":" + qgetenv("PATH"));
-    const QString name = path(kTrickyName);
-
-    ASSERT_TRUE(StartTextEditor(name));
-    const auto args = receivedArguments();
-    ASSERT_TRUE(args.has_value());
-    EXPECT_EQ(U16(*args), U16(QStringList{name}));
-    EXPECT_FALSE(QFile::exists(path("x.sub"))) << "a shell ran the rest of the name";
+    for (const QString& name : kHostileNames) {
+        SCOPED_TRACE(name.toStdString());
+        const QString given = name.startsWith('-') ? name : path(name);
+        ASSERT_TRUE(startInChild(given));
+        const auto args = receivedArguments();
+        ASSERT_TRUE(args.has_value());
+        ASSERT_EQ(args->size(), 1);
+        EXPECT_EQ(U16(resolved(args->front())), U16(path(name)));
+        EXPECT_FALSE(args->front().startsWith('-'));
+        expectNoShellRan();
+    }
 }
 
-TEST_F(LauncherTest, WithoutNotepadStartsTheDesktopsTextEditor) {
+TEST_F(LauncherTest, WithoutNotepadStartsTheDesktopsDefaultEditor) {
     installRecorder("fake-editor");
-    writeFile("bin/xdg-mime",
-              "#!/bin/sh\n"
-              "[ \"$*\" = 'query default text/plain' ] && echo fake-editor.desktop\n");
-    writeFile("data/applications/fake-editor.desktop",
-              "[Desktop Entry]\nType=Application\nName=Fake\n"
-              "Exec=fake-editor --new-window %U\n"
-              "[Desktop Action Other]\nExec=other %U\n");
-    env_.set("PATH", QFile::encodeName(path("bin")));
-    const QString name = path(kTrickyName);
-
-    ASSERT_TRUE(StartTextEditor(name));
-    const auto args = receivedArguments();
-    ASSERT_TRUE(args.has_value());
-    EXPECT_EQ(U16(*args), U16(QStringList{"--new-window", name}));
-    EXPECT_FALSE(QFile::exists(path("x.sub")));
+    registerDefault("fake-editor.desktop",
+                    "[Desktop Entry]\nType=Application\nName=Fake\nMimeType=text/plain;\n"
+                    "Exec=fake-editor --new-window %f\n"
+                    "[Desktop Action Other]\nName=Other\nExec=other %f\n");
+    for (const QString& name : kHostileNames) {
+        SCOPED_TRACE(name.toStdString());
+        const QString given = name.startsWith('-') ? name : path(name);
+        ASSERT_TRUE(startInChild(given));
+        const auto args = receivedArguments();
+        ASSERT_TRUE(args.has_value());
+        ASSERT_EQ(args->size(), 2);
+        EXPECT_EQ(U16(args->at(0)), u"--new-window");
+        EXPECT_EQ(U16(resolved(args->at(1))), U16(path(name)));
+        EXPECT_FALSE(args->at(1).startsWith('-'));
+        expectNoShellRan();
+    }
 }
 
-TEST_F(LauncherTest, FallsBackToAnInstalledEditorAndReportsWhenNoneStarts) {
-    // The desktop names a terminal editor, which started detached would show nothing.
-    writeFile("bin/xdg-mime", "#!/bin/sh\necho term-vi.desktop\n");
-    writeFile("data/applications/term-vi.desktop",
-              "[Desktop Entry]\nExec=fake-vi %F\nTerminal=true\n");
+TEST_F(LauncherTest, PassesOverTerminalEditorsForAnotherTheDesktopRecommends) {
     installRecorder("fake-vi");
-    env_.set("PATH", QFile::encodeName(path("bin")));
-    EXPECT_FALSE(StartTextEditor(path("a.sub")));
-
-    installRecorder("mousepad");
-    ASSERT_TRUE(StartTextEditor(path("a.sub")));
+    installRecorder("fake-editor");
+    registerDefault("term-vi.desktop", "[Desktop Entry]\nType=Application\nName=Vi\n"
+                                       "MimeType=text/plain;\nExec=fake-vi %F\nTerminal=true\n");
+    writeFile("data/applications/fake-editor.desktop",
+              "[Desktop Entry]\nType=Application\nName=Fake\nMimeType=text/plain;\n"
+              "Exec=fake-editor %F\n");
+    // The index that installing an application updates, naming both for plain text.
+    writeFile("data/applications/mimeinfo.cache",
+              "[MIME Cache]\ntext/plain=term-vi.desktop;fake-editor.desktop;\n");
+    ASSERT_TRUE(startInChild(path("a.sub")));
     const auto args = receivedArguments();
     ASSERT_TRUE(args.has_value());
     EXPECT_EQ(U16(*args), U16(QStringList{path("a.sub")}));
+}
+
+TEST_F(LauncherTest, FallsBackToAnInstalledEditorOnlyWhenTheDesktopHasNone) {
+    env_.set("PATH", QFile::encodeName(path("bin")));
+    // The desktop's only text editor runs in a terminal: started detached it would show nothing.
+    installRecorder("fake-vi");
+    registerDefault("term-vi.desktop", "[Desktop Entry]\nType=Application\nName=Vi\n"
+                                       "MimeType=text/plain;\nExec=fake-vi %F\nTerminal=true\n");
+    EXPECT_FALSE(startInChild(path("a.sub")));
+    EXPECT_FALSE(QFile::exists(log())) << "nothing starts";
+
+    installRecorder("mousepad");
+    ASSERT_TRUE(startInChild(path("a.sub")));
+    auto args = receivedArguments();
+    ASSERT_TRUE(args.has_value());
+    EXPECT_EQ(U16(*args), U16(QStringList{path("a.sub")}));
+
+    // A graphical default that GIO finds wins over the list.
+    installRecorder("fake-editor");
+    registerDefault("fake-editor.desktop", "[Desktop Entry]\nType=Application\nName=Fake\n"
+                                           "MimeType=text/plain;\nExec=fake-editor -n %f\n");
+    ASSERT_TRUE(startInChild(path("a.sub")));
+    args = receivedArguments();
+    ASSERT_TRUE(args.has_value());
+    EXPECT_EQ(U16(*args), U16(QStringList{"-n", path("a.sub")}));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -596,6 +655,35 @@ QStringList ItemTexts(const QComboBox* box) {
     for (int i = 0; i < box->count(); ++i)
         texts << box->itemText(i);
     return texts;
+}
+
+TEST(QtDialogs, ABoxInTheMiddleOfABusyCommandShowsTheNormalCursor) {
+    auto shape = [] {
+        const QCursor* c = QGuiApplication::overrideCursor();
+        return c ? int(c->shape()) : -1;
+    };
+    QtDialogs dialogs;
+    {
+        const BusyCursor busy;
+        EXPECT_EQ(shape(), int(Qt::WaitCursor));
+        int whileAsking = -2;
+        WhenShown<QMessageBox>([&](QMessageBox* box) {
+            whileAsking = shape();
+            QTest::keyClick(box, Qt::Key_Return);
+        });
+        dialogs.message(nullptr, MsgKind::Warning, "?", MsgButtons::YesNo);
+        EXPECT_EQ(whileAsking, int(Qt::ArrowCursor));
+        EXPECT_EQ(shape(), int(Qt::WaitCursor)) << "busy again after the answer";
+    }
+    EXPECT_EQ(shape(), -1);
+    // Outside a busy command a box leaves the cursor alone.
+    int whileAsking = -2;
+    WhenShown<QMessageBox>([&](QMessageBox* box) {
+        whileAsking = shape();
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    dialogs.message(nullptr, MsgKind::Warning, "?", MsgButtons::Ok);
+    EXPECT_EQ(whileAsking, -1);
 }
 
 TEST(QtDialogs, FontDialogStartsAtTheFontAndKeepsTheColour) {

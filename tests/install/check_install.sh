@@ -1,0 +1,90 @@
+#!/bin/sh
+# Installs the build into a temporary folder (DESTDIR) and checks what a desktop needs of it:
+# the files in their places, a valid desktop entry and metainfo, icons of the right sizes, and
+# the installed program starting to its main window.
+# Usage: check_install.sh <cmake> <build dir> <desktop id>
+set -eu
+cmake=$1 build=$2 id=$3
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+root=$tmp/root
+prefix=/usr
+
+DESTDIR=$root "$cmake" --install "$build" --prefix "$prefix" >"$tmp/install.log" 2>&1 ||
+    { cat "$tmp/install.log" >&2; fail "cmake --install"; }
+
+# Exactly these files, all under DESTDIR and the prefix.
+share=$root$prefix/share
+expected="$root$prefix/bin/lintaro
+$share/applications/$id.desktop
+$share/icons/hicolor/scalable/apps/$id.svg
+$share/metainfo/$id.metainfo.xml"
+for n in 16 32 48 64 128 256; do
+    expected="$expected
+$share/icons/hicolor/${n}x$n/apps/$id.png"
+done
+find "$root" -type f | sort >"$tmp/actual"
+printf '%s\n' "$expected" | sort >"$tmp/expected"
+diff "$tmp/expected" "$tmp/actual" >&2 || fail "the installed files differ from the expected ones"
+[ -x "$root$prefix/bin/lintaro" ] || fail "the program is not executable"
+
+# The installed program does not look into the build folder for libraries.
+if command -v readelf >/dev/null; then
+    ! readelf -d "$root$prefix/bin/lintaro" | grep -E 'R(UN)?PATH' | grep -qF "$build" ||
+        fail "the installed program keeps the build folder in its library path"
+fi
+
+# PNG width and height live at bytes 16..23 of the header.
+for n in 16 32 48 64 128 256; do
+    png=$share/icons/hicolor/${n}x$n/apps/$id.png
+    [ "$(head -c 8 "$png" | od -An -tx1 | tr -d ' \n')" = 89504e470d0a1a0a ] || fail "$png: not a PNG"
+    size=$(od -An -tu1 -j16 -N8 "$png" | tr -s ' ' | sed 's/^ //')
+    want="0 0 $((n / 256)) $((n % 256)) 0 0 $((n / 256)) $((n % 256))"
+    [ "$size" = "$want" ] || fail "$png: size bytes '$size', want '$want'"
+done
+grep -q '<svg' "$share/icons/hicolor/scalable/apps/$id.svg" || fail "the scalable icon is no SVG"
+
+# The desktop entry says what the desktop needs, and is valid.
+entry=$share/applications/$id.desktop
+for line in "Type=Application" "Name=Lintaro" "GenericName=Subtitle Editor" "Exec=lintaro" \
+    "Icon=$id" "Terminal=false" "Categories=AudioVideo;Video;Qt;" "StartupWMClass=Lintaro"; do
+    grep -qxF "$line" "$entry" || fail "$entry: no line '$line'"
+done
+grep -q '^Comment=.' "$entry" || fail "$entry: no Comment"
+desktop-file-validate "$entry" || fail "desktop-file-validate $entry"
+appstreamcli validate --no-net "$share/metainfo/$id.metainfo.xml" ||
+    fail "appstreamcli validate $share/metainfo/$id.metainfo.xml"
+grep -qF "<launchable type=\"desktop-id\">$id.desktop</launchable>" \
+    "$share/metainfo/$id.metainfo.xml" || fail "the metainfo does not name the desktop entry"
+
+# The installed program starts offscreen and keeps running, without complaints (a missing
+# picture or plugin would be reported on standard error).
+export XDG_RUNTIME_DIR="$tmp/runtime"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+status=0
+QT_QPA_PLATFORM=offscreen timeout 3 "$root$prefix/bin/lintaro" >"$tmp/out" 2>&1 || status=$?
+[ "$status" = 124 ] || { cat "$tmp/out" >&2; fail "the program ended by itself (status $status)"; }
+[ ! -s "$tmp/out" ] || { cat "$tmp/out" >&2; fail "the program complained on start-up"; }
+
+# On an X server: its main window shows, in the class the desktop entry names, with the icon.
+if command -v xvfb-run >/dev/null && command -v xdotool >/dev/null && command -v xprop >/dev/null
+then
+    cat >"$tmp/on_x.sh" <<'SCRIPT'
+set -eu
+"$1" & pid=$!
+trap 'kill $pid 2>/dev/null || true' EXIT
+win=$(timeout 20 xdotool search --sync --name '^Lintaro - Advanced Subtitle Editor$' | head -n1)
+[ -n "$win" ] || { echo "FAIL: no main window" >&2; exit 1; }
+xprop -id "$win" WM_CLASS | grep -qF '"lintaro", "Lintaro"' ||
+    { echo "FAIL: WM_CLASS: $(xprop -id "$win" WM_CLASS)" >&2; exit 1; }
+xprop -id "$win" _NET_WM_ICON | grep -q 'Icon (16 x 16)' ||
+    { echo "FAIL: the window has no icon" >&2; exit 1; }
+SCRIPT
+    xvfb-run -a -s "-screen 0 1024x768x24" sh "$tmp/on_x.sh" "$root$prefix/bin/lintaro" ||
+        fail "the program's window on an X server"
+else
+    echo "note: xvfb-run, xdotool or xprop missing: the window on an X server was not checked"
+fi
+echo "installed and checked: $root"
