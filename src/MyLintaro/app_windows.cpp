@@ -1,6 +1,7 @@
 #include "MyLintaro/app_windows.h"
 
 #include "MyLintaro/form1.h"
+#include "MyLintaro/subtitle_model.h"
 #include "about/about_form.h"
 #include "help/help_form.h"
 #include "tiskanje/print_form.h"
@@ -21,7 +22,8 @@ AppWindows CreateWindows(Dialogs& dialogs) {
     w.Form1 = new TForm1(dialogs);
     w.aboutform = new Taboutform(w.Form1);
     w.helpform = new Thelpform(w.Form1);
-    w.PrintForm = new TPrintForm(w.Form1);
+    w.PrintForm =
+        new TPrintForm(dialogs, w.Form1->inModel()->list(), w.Form1->outModel()->list(), w.Form1);
     w.Form1->setWindows(w.aboutform, w.helpform, w.PrintForm);
     return w;
 }

@@ -19,11 +19,13 @@
 #include <QComboBox>
 #include <QFile>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QStatusBar>
@@ -32,6 +34,7 @@
 #include <QToolButton>
 
 #include <limits>
+#include <memory>
 
 using namespace lintaro;
 
@@ -183,7 +186,7 @@ void TForm1::createMenu() {
     separator(View1, "N3");
     Hor = item(View1, "Hor", "Tile Source/Destination Subtitle Windows Horizontally");
     Ver = item(View1, "Ver", "Tile Source/Destination Subtitle Windows Vertically");
-    Hor->setCheckable(true);
+    // Only the chosen tiling carries a mark; the other item draws no empty check box.
     Ver->setCheckable(true);
     Ver->setChecked(true);
     separator(View1, "N6");
@@ -305,6 +308,9 @@ void TForm1::createOptionsArea() {
         auto* c = place(new QComboBox(srcframe), name, QRect(left, 32, 89, 21));
         c->setEditable(true);
         c->setInsertPolicy(QComboBox::NoInsert);
+        // The text the user typed is the text converted: no inline completion, and no matching
+        // against the items without regard to case when the box is left.
+        c->setCompleter(nullptr);
         for (const std::string& text : items)
             c->addItem(QString::fromStdString(text));
         c->setCurrentIndex(0);
@@ -395,16 +401,23 @@ void TForm1::createStatusBar() {
     status->setSizeGripEnabled(false);
     status->setFixedHeight(kStatusHeight);
     setStatusBar(status);
+    // The panels touch: one row without the spacing the status bar puts between its widgets.
+    auto* row = new QWidget(status);
+    row->setObjectName("statusPanels");
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
     const int widths[3] = {500, 80, 50};
     for (int i = 0; i < 3; ++i) {
-        auto* panel = new QLabel(status);
+        auto* panel = new QLabel(row);
         panel->setObjectName(QString("statusPanel%1").arg(i));
         panel->setTextFormat(Qt::PlainText);
         panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         panel->setFixedWidth(widths[i]);
-        status->addWidget(panel);
+        layout->addWidget(panel);
         statusPanels[i] = panel;
     }
+    status->addWidget(row);
     setPanel(0, kGreeting);
 }
 
@@ -498,14 +511,18 @@ void TForm1::bindEvents() {
     bind(newline, &QCheckBox::clicked, &TForm1::newlineClick);
     bind(discardlb, &QCheckBox::clicked, &TForm1::discardlbClick);
     bind(Besedilo, &QTextEdit::textChanged, &TForm1::BesediloChange);
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* from, QWidget* to) {
-        // Leaving a framerate box for another control of this window recomputes the ratio.
-        auto inside = [](QWidget* box, QWidget* w) {
-            return w && (w == box || box->isAncestorOf(w));
-        };
-        const bool leftBox = (inside(srcfr, from) && !inside(srcfr, to)) ||
-                             (inside(dstfr, from) && !inside(dstfr, to));
-        if (leftBox && to && to->window() == this) runFromControl(&TForm1::fr_change);
+    // Leaving a framerate box for another control of this window recomputes the ratio. The
+    // menu bar, a popup or another window taking the focus does not leave the box: it keeps
+    // the window's focus, as it gets it back when they close.
+    auto boxHolding = std::make_shared<QPointer<QWidget>>();
+    connect(qApp, &QApplication::focusChanged, this, [this, boxHolding](QWidget*, QWidget* to) {
+        if (!to || to->window() != this || to == MainMenu1 || MainMenu1->isAncestorOf(to)) return;
+        QWidget* box = nullptr;
+        for (QWidget* candidate : {static_cast<QWidget*>(srcfr), static_cast<QWidget*>(dstfr)})
+            if (to == candidate || candidate->isAncestorOf(to)) box = candidate;
+        const QPointer<QWidget> left = *boxHolding;
+        *boxHolding = box;
+        if (left && left != box) runFromControl(&TForm1::fr_change);
     });
     qApp->installEventFilter(this);
 }

@@ -4,4 +4,3 @@
 
 void TForm1::newlineClick() {}
 void TForm1::Button2Click() {}
-void TForm1::PrintDestinationSubtitles1Click() {}

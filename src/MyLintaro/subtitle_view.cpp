@@ -2,6 +2,7 @@
 
 #include "MyLintaro/subtitle_model.h"
 
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -12,6 +13,10 @@
 namespace lintaro {
 
 namespace {
+
+// How long a release that X did not mark as auto-repeated waits for the press of the same key
+// and time that follows it when it is one. The press comes at once; the wait only bounds it.
+constexpr int kReleaseHoldMs = 60;
 
 // Underlines the row under the mouse pointer.
 class HotTrackDelegate : public QStyledItemDelegate {
@@ -51,6 +56,11 @@ SubtitleView::SubtitleView(QWidget* parent) : QTreeView(parent) {
     for (auto role : {QPalette::Highlight, QPalette::HighlightedText})
         p.setColor(QPalette::Inactive, role, p.color(QPalette::Active, role));
     setPalette(p);
+
+    holdReleases_ = QGuiApplication::platformName() == QLatin1String("xcb");
+    releaseTimer_.setSingleShot(true);
+    releaseTimer_.setInterval(kReleaseHoldMs);
+    connect(&releaseTimer_, &QTimer::timeout, this, &SubtitleView::reportHeldRelease);
 }
 
 void SubtitleView::setSubtitleModel(SubtitleModel* model) {
@@ -99,6 +109,7 @@ void SubtitleView::dataChanged(const QModelIndex& topLeft, const QModelIndex& bo
 }
 
 void SubtitleView::mousePressEvent(QMouseEvent* event) {
+    reportHeldRelease(); // a key let go before the click is reported before it
     const bool onRow = indexAt(event->position().toPoint()).isValid();
     if (event->button() == Qt::LeftButton) leftPressed_ = true;
     if (!onRow && event->button() == Qt::LeftButton && selectionModel()) {
@@ -128,9 +139,41 @@ void SubtitleView::leaveEvent(QEvent* event) {
     QTreeView::leaveEvent(event);
 }
 
+void SubtitleView::keyPressEvent(QKeyEvent* event) {
+    // A held key repeats as a release and a press with the same time: the held release was one.
+    if (releaseHeld_ && event->key() == heldKey_ && event->timestamp() == heldTime_) {
+        releaseHeld_ = false;
+        releaseTimer_.stop();
+    }
+    QTreeView::keyPressEvent(event);
+}
+
 void SubtitleView::keyReleaseEvent(QKeyEvent* event) {
     QTreeView::keyReleaseEvent(event);
-    if (!event->isAutoRepeat()) emit keyReleased();
+    if (event->isAutoRepeat()) return;
+    // Under X11 the platform marks a release as auto-repeated only when the press that follows
+    // it has already arrived when the release is handled, which it often has not.
+    if (!holdReleases_) {
+        emit keyReleased();
+        return;
+    }
+    reportHeldRelease();
+    releaseHeld_ = true;
+    heldKey_ = event->key();
+    heldTime_ = event->timestamp();
+    releaseTimer_.start();
+}
+
+void SubtitleView::focusOutEvent(QFocusEvent* event) {
+    reportHeldRelease();
+    QTreeView::focusOutEvent(event);
+}
+
+void SubtitleView::reportHeldRelease() {
+    if (!releaseHeld_) return;
+    releaseHeld_ = false;
+    releaseTimer_.stop();
+    emit keyReleased();
 }
 
 void SubtitleView::setHoveredRow(int row) {

@@ -1,7 +1,9 @@
 #pragma once
 // A list view of subtitle rows: three columns, whole-row single selection, the row under the
 // pointer underlined with a hand pointer. It reports a left click (anywhere in the list) and the
-// release of a key; other selection changes report nothing.
+// release of a key; other selection changes report nothing. A key held down reports one release,
+// when it is let go: the releases of its auto-repeat are not reported.
+#include <QTimer>
 #include <QTreeView>
 
 namespace lintaro {
@@ -33,10 +35,20 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void leaveEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     void setHoveredRow(int row);
+    void reportHeldRelease();
+    // X11 marks many auto-repeated releases as real ones (see keyReleaseEvent); there a release
+    // is held back until it is clear that no press of the same key and time follows it.
+    bool holdReleases_ = false;
+    bool releaseHeld_ = false;
+    int heldKey_ = 0;
+    quint64 heldTime_ = 0;
+    QTimer releaseTimer_;
     int hoveredRow_ = -1;
     bool leftPressed_ = false;
 };

@@ -1,6 +1,7 @@
 #pragma once
 // A spinner attached to a free-text edit field: it steps the number in the field within its
-// range and writes plain decimal digits back. The field stays free text.
+// range and writes plain decimal digits back. The field stays free text; its Up and Down keys
+// step the spinner.
 #include <QWidget>
 
 class QLineEdit;
@@ -16,6 +17,7 @@ public:
     void stepBy(int steps); // +1 up, -1 down
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:

@@ -21,16 +21,27 @@ void TForm1::Button7Click() {
     setFixedHeight(MainMenu1->sizeHint().height() + (shown ? 506 : 451));
 }
 
+namespace {
+
+// Marks the chosen tiling item. The other one is not checkable at all, so that no style draws
+// an empty check box beside it.
+void markTiling(QAction* chosen, QAction* other) {
+    other->setChecked(false);
+    other->setCheckable(false);
+    chosen->setCheckable(true);
+    chosen->setChecked(true);
+}
+
+} // namespace
+
 void TForm1::HorClick() {
-    Ver->setChecked(false);
-    Hor->setChecked(true);
+    markTiling(Hor, Ver);
     InPrint->setGeometry(8, 0, 633, 113);
     OutPrint->setGeometry(8, 120, 633, 113);
 }
 
 void TForm1::VerClick() {
-    Hor->setChecked(false);
-    Ver->setChecked(true);
+    markTiling(Ver, Hor);
     InPrint->setGeometry(8, 16, 313, 217);
     OutPrint->setGeometry(328, 16, 313, 217);
 }

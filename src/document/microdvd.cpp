@@ -27,6 +27,13 @@ std::string Reason(int error) {
     throw IoError(std::string(what) + " \"" + path.string() + "\". " + Reason(error));
 }
 
+// Throws IoError unless st describes a regular file.
+void RefuseIrregular(const char* what, const std::filesystem::path& path, const struct stat& st) {
+    if (S_ISREG(st.st_mode)) return;
+    if (S_ISDIR(st.st_mode)) ThrowIo(what, path, EISDIR);
+    throw IoError(std::string(what) + " \"" + path.string() + "\". It is not a regular file");
+}
+
 // The three fields of a line that parses, as views into the line.
 struct LineFields {
     std::string_view start, end, text;
@@ -209,17 +216,24 @@ MicroDvdReader::~MicroDvdReader() = default;
 MicroDvdReader MicroDvdReader::Open(const std::filesystem::path& path) {
     auto impl = std::make_unique<Impl>();
     impl->path = path;
+    // Only a regular file is read: a FIFO or a terminal would wait for a writer for good, and
+    // opening a device may do something. So the name is looked at before it is opened, and the
+    // file is opened without waiting and looked at again, in case the name changed meanwhile.
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) ThrowIo("Cannot open file", path, errno);
+    RefuseIrregular("Cannot open file", path, st);
     int fd;
     do {
-        fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
     } while (fd < 0 && errno == EINTR);
     if (fd < 0) ThrowIo("Cannot open file", path, errno);
     impl->fd.reset(fd);
-    struct stat st {};
     if (::fstat(fd, &st) != 0) ThrowIo("Cannot open file", path, errno);
-    if (S_ISDIR(st.st_mode)) ThrowIo("Cannot open file", path, EISDIR);
-    if (S_ISREG(st.st_mode) && st.st_size > 0)
-        impl->fileSize = static_cast<std::size_t>(st.st_size);
+    RefuseIrregular("Cannot open file", path, st);
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0)
+        ThrowIo("Cannot open file", path, errno);
+    if (st.st_size > 0) impl->fileSize = static_cast<std::size_t>(st.st_size);
     impl->block = std::make_unique_for_overwrite<char[]>(kBlockSize);
     return MicroDvdReader(std::move(impl));
 }
@@ -290,8 +304,9 @@ mode_t NewFileMode() {
 // was. Every failure throws IoError naming the file the user chose.
 class OutputFile {
 public:
+    // size: the number of bytes that will be written.
     OutputFile(const std::filesystem::path& shownName, const std::filesystem::path& target,
-               const struct stat* existing)
+               const struct stat* existing, std::size_t size)
         : shownName_(shownName), target_(target) {
         // A hidden name in the target's folder, so that the rename stays on one file system.
         std::string leaf = ".";
@@ -309,10 +324,29 @@ public:
         // leaves what was written so far.
         int fd;
         do {
-            fd = ::open(target_.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC | O_NOCTTY);
+            fd = ::open(target_.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
         } while (fd < 0 && errno == EINTR);
         if (fd < 0) fail(errno);
         fd_.reset(fd);
+        struct stat st {};
+        if (::fstat(fd, &st) != 0) fail(errno);
+        RefuseIrregular("Cannot write file", shownName_, st);
+        const int flags = ::fcntl(fd, F_GETFL);
+        if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) fail(errno);
+        // The old contents are cut only once the room for the new ones is reserved, so that a
+        // full disk is found while they are still whole. Where the file system cannot reserve
+        // room, the save fails instead.
+        if (size > 0) {
+            int error;
+            do {
+                error = ::posix_fallocate(fd, 0, static_cast<off_t>(size));
+            } while (error == EINTR);
+            if (error != 0) {
+                (void)::ftruncate(fd, st.st_size); // a reservation that stopped part-way
+                fail(error);
+            }
+        }
+        inPlace_ = true;
     }
     OutputFile(const OutputFile&) = delete;
     OutputFile& operator=(const OutputFile&) = delete;
@@ -350,6 +384,8 @@ public:
             if (existing) (void)::fchown(fd_.get(), existing->st_uid, existing->st_gid);
             if (::fchmod(fd_.get(), mode) != 0) fail(errno);
         }
+        // Rewritten in place: what is left of the old contents after the new ones goes.
+        if (inPlace_ && ::ftruncate(fd_.get(), static_cast<off_t>(written_)) != 0) fail(errno);
         if (::fsync(fd_.get()) != 0) fail(errno);
         if (const int error = fd_.close(); error != 0) fail(error);
         if (!name_.empty() && ::rename(name_.c_str(), target_.c_str()) != 0) fail(errno);
@@ -363,6 +399,7 @@ private:
     std::string name_; // the temporary file; empty when the target is written in place
     FileDescriptor fd_;
     bool committed_ = false;
+    bool inPlace_ = false;
     std::size_t written_ = 0, started_ = 0;
 };
 
@@ -420,7 +457,10 @@ void WriteMicroDvd(const std::filesystem::path& path, const std::vector<Subtitle
     const std::filesystem::path target = ResolveLinks(path);
     mode_t mode = NewFileMode();
     struct stat st {};
-    const bool exists = ::stat(target.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+    const bool exists = ::stat(target.c_str(), &st) == 0;
+    // Only a regular file is replaced: the rename would put a file in place of a device, a
+    // FIFO or a socket.
+    if (exists) RefuseIrregular("Cannot write file", path, st);
     if (exists) {
         mode = st.st_mode & 07777;
         // The rename needs only the folder's permission: a file this user may not write must
@@ -429,7 +469,10 @@ void WriteMicroDvd(const std::filesystem::path& path, const std::vector<Subtitle
             ThrowIo("Cannot write file", path, errno);
     }
 
-    OutputFile file(path, target, exists ? &st : nullptr);
+    std::size_t size = 0;
+    for (const SubtitleRow& row : rows)
+        size += row.start.size() + row.end.size() + row.text.size() + 6;
+    OutputFile file(path, target, exists ? &st : nullptr, size);
     LineWriter writer(file);
     for (const SubtitleRow& row : rows)
         writer.writeRow(row);

@@ -16,9 +16,10 @@ namespace lintaro {
 std::optional<SubtitleRow> ParseMicroDvdLine(std::string_view line);
 
 // Reads a file in two steps: Open() either opens the file or throws IoError and does nothing
-// else; next() then delivers the rows one by one. A line that does not parse throws ParseError
-// (and nothing more is read); a failing read throws IoError. The file is closed when reading
-// ends, either way, or when the reader is destroyed.
+// else (a name that is not a regular file, such as a FIFO or a device, is refused unread); next()
+// then delivers the rows one by one. A line that does not parse throws ParseError (and nothing more
+// is read); a failing read throws IoError. The file is closed when reading ends, either way, or
+// when the reader is destroyed.
 class MicroDvdReader {
 public:
     static MicroDvdReader Open(const std::filesystem::path& path);
@@ -45,7 +46,8 @@ std::vector<SubtitleRow> ReadMicroDvdFile(const std::filesystem::path& path);
 
 // Writes one "{start}{end}text" CR LF line per row. The file is replaced only once everything
 // was written and flushed: on failure the old file is untouched and IoError names the file and
-// the reason.
+// the reason. A name that exists and is not a regular file (through links) is refused. A file in
+// a folder that takes no new files is rewritten in place, after its new size was reserved.
 void WriteMicroDvd(const std::filesystem::path& path, const std::vector<SubtitleRow>& rows);
 void WriteMicroDvd(const std::filesystem::path& path, const SubtitleList& list);
 

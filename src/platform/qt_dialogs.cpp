@@ -309,7 +309,16 @@ std::optional<FontChoice> QtDialogs::chooseFont(QWidget* parent, const FontChoic
 
 bool QtDialogs::printerSetup(QWidget* parent, QPrinter* printer) {
     const NormalCursorWhileAsking arrow;
+    // Setting up the printer only: the printer, its paper and orientation, and the copies; the
+    // listing is always printed whole, and on a printer.
     QPrintDialog dialog(printer, parent);
+    dialog.setObjectName(QStringLiteral("nastaviprinter"));
+    dialog.setWindowTitle(QStringLiteral("Print Setup"));
+    dialog.setOptions(QAbstractPrintDialog::PrintShowPageSize |
+                      QAbstractPrintDialog::PrintCollateCopies);
+    if (auto* buttons = dialog.findChild<QDialogButtonBox*>())
+        if (QPushButton* ok = buttons->button(QDialogButtonBox::Ok))
+            ok->setText(QStringLiteral("OK"));
     return dialog.exec() == QDialog::Accepted;
 }
 

@@ -1,5 +1,7 @@
 #include "platform/scripted_dialogs.h"
 
+#include <QPrinter>
+
 namespace lintaro {
 
 namespace {
@@ -56,11 +58,17 @@ std::optional<FontChoice> ScriptedDialogs::chooseFont(QWidget*, const FontChoice
     return TakeFront(fontAnswers);
 }
 
-bool ScriptedDialogs::printerSetup(QWidget*, QPrinter*) {
+bool ScriptedDialogs::printerSetup(QWidget*, QPrinter* printer) {
     ++printerSetups;
+    printerSetupNames.push_back(printer ? printer->printerName() : QString());
     if (printerAnswers.empty()) return false;
     const bool answer = printerAnswers.front();
     printerAnswers.pop_front();
+    if (answer && !printerChoices.empty()) {
+        const QString name = printerChoices.front();
+        printerChoices.pop_front();
+        if (printer && !name.isEmpty()) printer->setPrinterName(name);
+    }
     return answer;
 }
 

@@ -26,12 +26,16 @@ public:
     std::deque<std::optional<FileChoice>> openAnswers, saveAnswers;
     std::deque<std::optional<FontChoice>> fontAnswers;
     std::deque<bool> printerAnswers;
+    // The printer a confirmed printer setup chooses, by name, taken from the front; none left
+    // (or an empty name) keeps the printer the dialog opened with.
+    std::deque<QString> printerChoices;
 
     // What was asked, in order.
     std::vector<RecordedMessage> messages;
     std::vector<FileDialogRequest> openRequests, saveRequests;
     std::vector<FontChoice> fontRequests;
     int printerSetups = 0;
+    std::vector<QString> printerSetupNames; // the printer each setup opened with
     std::vector<QString> editorStarts;
 
     // Runs while a message is showing, before it is answered (to look at the window then).

@@ -1,9 +1,256 @@
 #include "tiskanje/print_form.h"
 
+#include "document/errors.h"
+#include "document/print_listing.h"
+#include "platform/byte_text.h"
+#include "platform/dialogs.h"
+#include "platform/print_jobs.h"
+#include "tiskanje/print_pages.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QFontMetricsF>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+
 namespace lintaro {
 
-TPrintForm::TPrintForm(QWidget* parent)
+namespace {
+
+template <class W> W* Place(W* widget, const char* name, const QRect& geometry) {
+    widget->setObjectName(QString::fromLatin1(name));
+    widget->setGeometry(geometry);
+    return widget;
+}
+
+QPushButton* MakeButton(QWidget* parent, const char* name, const char* caption,
+                        const QRect& geometry) {
+    auto* button = Place(new QPushButton(QString::fromLatin1(caption), parent), name, geometry);
+    button->setAutoDefault(false); // Enter belongs to the listing
+    return button;
+}
+
+// The window's sizes suit a narrower font than ours: where a caption does not fit its control,
+// its letters move a little closer together (by half a pixel at most).
+void FitCaption(QWidget* control, const QString& caption, int room) {
+    QFont font = control->font();
+    for (double spacing = -0.1;
+         spacing >= -0.5 && QFontMetricsF(font).horizontalAdvance(caption) > room; spacing -= 0.1)
+        font.setLetterSpacing(QFont::AbsoluteSpacing, spacing);
+    control->setFont(font);
+}
+
+// The same for a check box or radio button, beside its indicator.
+void FitCaption(QAbstractButton* button, bool radio) {
+    QStyle* style = button->style();
+    const int indicator =
+        style->pixelMetric(radio ? QStyle::PM_ExclusiveIndicatorWidth : QStyle::PM_IndicatorWidth,
+                           nullptr, button) +
+        style->pixelMetric(radio ? QStyle::PM_RadioButtonLabelSpacing
+                                 : QStyle::PM_CheckBoxLabelSpacing,
+                           nullptr, button);
+    FitCaption(button, button->text(), button->width() - indicator - 1);
+}
+
+// The wait cursor for as long as it lives.
+class WaitCursor {
+public:
+    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
+};
+
+} // namespace
+
+TPrintForm::TPrintForm(Dialogs& dialogs, const SubtitleList& in, const SubtitleList& out,
+                       QWidget* parent)
     : SecondaryWindow(parent, Qt::Window | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint,
-                      "PrintForm", QStringLiteral("Print Subtitles..."), QSize(682, 450)) {}
+                      "PrintForm", QStringLiteral("Print Subtitles..."), QSize(682, 450)),
+      dialogs(dialogs), InPrint(in), OutPrint(out) {
+    GroupBox1 = Place(new QGroupBox(QStringLiteral("Print:"), this), "GroupBox1", {8, 8, 185, 57});
+    src = Place(new QRadioButton(QStringLiteral("Source Subtitles"), GroupBox1), "src",
+                {8, 16, 113, 17});
+    dst = Place(new QRadioButton(QStringLiteral("Destination Subtitles"), GroupBox1), "dst",
+                {8, 32, 129, 17});
+    src->setChecked(true);
+
+    GroupBox2 = Place(new QGroupBox(QStringLiteral("Show:"), this), "GroupBox2", {200, 8, 185, 57});
+    zackonc = Place(new QCheckBox(QStringLiteral("Start/End Frame"), GroupBox2), "zackonc",
+                    {8, 16, 97, 17});
+    bes = Place(new QCheckBox(QStringLiteral("Subtitle Text"), GroupBox2), "bes", {8, 32, 97, 17});
+    zackonc->setChecked(true);
+    bes->setChecked(true);
+
+    Button3 = MakeButton(this, "Button3", "&Setup printer...", {392, 8, 89, 25});
+    Button1 = MakeButton(this, "Button1", "&Print", {488, 8, 89, 25});
+    Button2 = MakeButton(this, "Button2", "&Close", {584, 8, 89, 25});
+
+    Label1 = Place(new QLabel(QStringLiteral("(Use CTRL+TAB for TAB)"), this), "Label1",
+                   {552, 56, 122, 13});
+    Label1->setTextFormat(Qt::PlainText);
+    FitCaption(Label1, Label1->text(), Label1->width());
+    FitCaption(src, true);
+    FitCaption(dst, true);
+    FitCaption(zackonc, false);
+    FitCaption(bes, false);
+
+    // A sunken line along the bottom edge of the bevel's box.
+    Bevel1 = Place(new QFrame(this), "Bevel1", {0, 64, 681, 9});
+    auto* line = new QFrame(Bevel1);
+    line->setFrameStyle(QFrame::HLine | QFrame::Sunken);
+    line->setGeometry(0, 7, 681, 2);
+
+    printtext = Place(new QPlainTextEdit(this), "printtext", {0, 72, 681, 377});
+    printtext->setFrameShape(QFrame::NoFrame);
+    printtext->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    printtext->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    printtext->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    printtext->setTabChangesFocus(true); // Ctrl+Tab types the tab
+    printtext->installEventFilter(this);
+
+    // A click on the radio button already chosen changes nothing; the other one's toggles.
+    for (QRadioButton* radio : {src, dst})
+        connect(radio, &QRadioButton::toggled, this, [this](bool on) {
+            if (on) guarded(&TPrintForm::popravi);
+        });
+    for (QCheckBox* box : {zackonc, bes})
+        connect(box, &QCheckBox::clicked, this, [this] { guarded(&TPrintForm::popravi); });
+    connect(Button1, &QPushButton::clicked, this, [this] { guarded(&TPrintForm::Button1Click); });
+    connect(Button2, &QPushButton::clicked, this, [this] { guarded(&TPrintForm::Button2Click); });
+    connect(Button3, &QPushButton::clicked, this, [this] { guarded(&TPrintForm::Button3Click); });
+}
+
+TPrintForm::~TPrintForm() = default;
+
+QString TPrintForm::JobTitle() {
+    return QStringLiteral("Lintaro Subtitle");
+}
+
+void TPrintForm::showEvent(QShowEvent* event) {
+    SecondaryWindow::showEvent(event);
+    if (!event->spontaneous()) guarded(&TPrintForm::popravi);
+}
+
+bool TPrintForm::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == printtext &&
+        (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride)) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Tab &&
+            (key->modifiers() & ~Qt::KeypadModifier) == Qt::ControlModifier) {
+            event->accept();
+            if (event->type() == QEvent::KeyPress) printtext->insertPlainText(QStringLiteral("\t"));
+            return true;
+        }
+    }
+    return SecondaryWindow::eventFilter(watched, event);
+}
+
+void TPrintForm::guarded(void (TPrintForm::*handler)()) {
+    try {
+        (this->*handler)();
+    } catch (const std::exception& e) {
+        QString text = BytesToQString(e.what());
+        if (!text.isEmpty() && text.back() > QLatin1Char('.')) text += QLatin1Char('.');
+        QString caption = QApplication::applicationName();
+        if (caption.isEmpty()) caption = QStringLiteral("Lintaro");
+        dialogs.errorReport(this, caption, text);
+    }
+}
+
+// Each row's line is turned into text as it is built, so that no second copy of the whole
+// listing, in bytes, is made on the way.
+QString TPrintForm::ListingText(const SubtitleList& list, bool frames, bool texts) {
+    const std::vector<SubtitleRow>& rows = list.rows();
+    qsizetype size = qsizetype(rows.size()); // the line ends
+    for (const SubtitleRow& row : rows)
+        size += qsizetype((frames ? row.start.size() + row.end.size() + 5 : 0) +
+                          (texts ? row.text.size() : 0));
+    QString text;
+    text.reserve(size); // text never has more units than bytes
+    std::string line;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (i > 0) text += QLatin1Char('\n');
+        line.clear();
+        AppendListingLine(line, rows[i], frames, texts);
+        text += BytesToQString(line);
+    }
+    return text;
+}
+
+void TPrintForm::popravi() {
+    const WaitCursor wait;
+    const SubtitleList& list = src->isChecked() ? InPrint : OutPrint;
+    // Built whole and set at once: a paragraph at a time would take minutes for a long list.
+    printtext->setPlainText(ListingText(list, zackonc->isChecked(), bes->isChecked()));
+}
+
+QPrinter& TPrintForm::thePrinter() {
+    if (!printer) printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    return *printer;
+}
+
+QString TPrintForm::printerToUse() const {
+    if (!chosenPrinter.isEmpty()) {
+        if (!QPrinterInfo::availablePrinterNames().contains(chosenPrinter))
+            throw Error("Printer selected is not valid");
+        return chosenPrinter;
+    }
+    const QString name = QPrinterInfo::defaultPrinterName();
+    if (name.isEmpty()) throw Error("There is no default printer currently selected");
+    return name;
+}
+
+void TPrintForm::Button1Click() {
+    const QString name = printerToUse();
+    QPrinter& p = thePrinter();
+    p.setPrinterName(name);
+    if (p.printerName() != name || p.outputFormat() != QPrinter::NativeFormat || !p.isValid())
+        throw Error("Printer selected is not valid");
+    p.setDocName(JobTitle());
+    p.setFullPage(false); // the printable area
+
+    QProgressDialog progress(QStringLiteral("Printing..."), QString(), 0, 1000, this);
+    progress.setObjectName(QStringLiteral("PrintProgress"));
+    progress.setWindowTitle(windowTitle());
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(0); // from the first page on, as long as the job takes
+    progress.setAutoClose(false);
+    progress.setAutoReset(false);
+    const WaitCursor wait;
+
+    const int lastJob = LastPrintJobId();
+    PrintPages(*printtext, p, [&progress](int pagesDone, double laidOut) {
+        progress.setLabelText(QStringLiteral("Printing page %1...").arg(pagesDone));
+        progress.setValue(int(laidOut * 1000));
+    });
+    progress.close();
+    const QString problem = PrintJobProblem(name, lastJob, JobTitle());
+    if (!problem.isEmpty()) throw Error(problem.toStdString());
+}
+
+void TPrintForm::Button2Click() {
+    close();
+}
+
+void TPrintForm::Button3Click() {
+    QPrinter& p = thePrinter();
+    // The dialog opens on the printer that Print would use, where there is one.
+    QString current = chosenPrinter;
+    if (current.isEmpty() || !QPrinterInfo::availablePrinterNames().contains(current))
+        current = QPrinterInfo::defaultPrinterName();
+    if (!current.isEmpty()) p.setPrinterName(current);
+    if (!dialogs.printerSetup(this, &p)) return;
+    if (p.outputFormat() == QPrinter::NativeFormat && !p.printerName().isEmpty())
+        chosenPrinter = p.printerName();
+}
 
 } // namespace lintaro

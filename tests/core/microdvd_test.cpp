@@ -7,6 +7,7 @@
 #include <functional>
 
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 
 namespace lintaro {
 namespace {
@@ -208,6 +209,16 @@ TEST(MicroDvdReader, NextDeliversRowsOneByOne) {
     EXPECT_FALSE(reader.next(row));
 }
 
+// The text of the IoError that an action throws, or "no error".
+std::string IoErrorOf(const std::function<void()>& action) {
+    try {
+        action();
+    } catch (const IoError& e) {
+        return e.what();
+    }
+    return "no error";
+}
+
 TEST(MicroDvdReader, OpenErrorsNameTheFile) {
     ScratchDir dir;
     const auto missing = dir / "missing.sub";
@@ -224,6 +235,22 @@ TEST(MicroDvdReader, OpenErrorsNameTheFile) {
     } catch (const IoError& e) {
         EXPECT_EQ(std::string(e.what()),
                   "Cannot open file \"" + dir.path().string() + "\". Is a directory");
+    }
+}
+
+TEST(MicroDvdReader, RefusesWhatIsNotARegularFileWithoutWaiting) {
+    // A FIFO without a writer would keep the open waiting for good; a device reads as whatever
+    // it gives. Neither is read, also not through a link.
+    ScratchDir dir;
+    const auto fifo = dir / "pipe.sub";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+    std::filesystem::create_symlink("pipe.sub", dir / "link.sub");
+    test::FifoUnblocker unblocker(fifo);
+    for (const std::filesystem::path& name :
+         {fifo, dir / "link.sub", std::filesystem::path("/dev/null")}) {
+        SCOPED_TRACE(name.string());
+        EXPECT_EQ(IoErrorOf([&] { ReadMicroDvdFile(name); }),
+                  "Cannot open file \"" + name.string() + "\". It is not a regular file");
     }
 }
 
@@ -299,16 +326,6 @@ TEST(WriteMicroDvd, KeepsModeOwnerAndWritesThroughLinks) {
     EXPECT_EQ(st.st_mode & 07777, 0644u);
 }
 
-// The text of the IoError that write throws, or "no error".
-std::string IoErrorOf(const std::function<void()>& write) {
-    try {
-        write();
-    } catch (const IoError& e) {
-        return e.what();
-    }
-    return "no error";
-}
-
 std::vector<std::string> Entries(const std::filesystem::path& folder) {
     std::vector<std::string> names;
     for (const auto& e : std::filesystem::directory_iterator(folder))
@@ -330,8 +347,7 @@ TEST(WriteMicroDvd, FailureNamesTheFileAndLeavesNoTrace) {
                   "Cannot create file \"" + noFolder.string() + "\". No such file or directory");
     }
 
-    // The rename over a non-empty folder fails after everything was written: the folder and
-    // its contents stay, and the temporary file is gone.
+    // A folder is not written over: it and its contents stay, and nothing is left beside it.
     const auto busy = dir / "busy.sub";
     std::filesystem::create_directory(busy);
     WriteBytes(busy / "inside", "keep");
@@ -345,6 +361,71 @@ TEST(WriteMicroDvd, FailureNamesTheFileAndLeavesNoTrace) {
     }
     EXPECT_EQ(ReadBytes(busy / "inside"), "keep");
     EXPECT_EQ(Entries(dir.path()), (std::vector<std::string>{"busy.sub", "other.sub"}));
+}
+
+TEST(WriteMicroDvd, RefusesATargetThatIsNotARegularFile) {
+    ScratchDir dir;
+    const auto fifo = dir / "pipe.sub", link = dir / "link.sub", device = dir / "null.sub";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+    std::filesystem::create_symlink("pipe.sub", link);
+    std::vector<std::filesystem::path> targets = {fifo, link};
+    // A device node of its own, as only root may make one.
+    if (::mknod(device.c_str(), S_IFCHR | 0666, ::makedev(1, 3)) == 0) targets.push_back(device);
+    for (const auto& target : targets) {
+        SCOPED_TRACE(target.string());
+        EXPECT_EQ(IoErrorOf([&] {
+                      WriteMicroDvd(target, Rows{{"1", "2", "x"}});
+                  }),
+                  "Cannot write file \"" + target.string() + "\". It is not a regular file");
+    }
+    EXPECT_TRUE(std::filesystem::is_fifo(fifo));
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+    if (targets.size() == 3) {
+        EXPECT_TRUE(std::filesystem::is_character_file(device));
+    }
+    EXPECT_EQ(Entries(dir.path()).size(), targets.size()); // nothing left beside them
+}
+
+TEST(WriteMicroDvd, RewritingInPlaceFindsAFullDiskBeforeTheOldContentsAreCut) {
+    // A writable file in a folder that takes no new files is rewritten in place. Root may
+    // create files in any folder, so the write runs as another user.
+    if (::geteuid() != 0) GTEST_SKIP() << "mounting a small file system for the test needs root";
+    ScratchDir dir;
+    dir.openToEveryone();
+    test::SmallFileSystem fs(dir / "fs", 128 * 1024);
+    if (!fs.mounted()) GTEST_SKIP() << "cannot mount a small file system: " << fs.whyNot();
+    const auto folder = dir / "fs" / "fixed";
+    const auto file = folder / "out.sub";
+    std::filesystem::create_directory(folder);
+    const std::string old(8192, 'o');
+    WriteBytes(file, old);
+    ASSERT_EQ(::chown(file.c_str(), test::kUnprivilegedId, test::kUnprivilegedId), 0);
+    ASSERT_EQ(::chmod(folder.c_str(), 0555), 0);
+    // Fill what is left of the file system.
+    const auto filler = dir / "fs" / "filler";
+    {
+        const int fd = ::open(filler.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+        ASSERT_GE(fd, 0);
+        const std::string block(4096, 'f');
+        while (::write(fd, block.data(), block.size()) > 0) {
+        }
+        ::close(fd);
+    }
+    const Rows rows(2000, SubtitleRow{"100", "200", "a new line of text"}); // 60,000 bytes
+
+    test::RunUnprivileged([&] {
+        EXPECT_EQ(IoErrorOf([&] { WriteMicroDvd(file, rows); }),
+                  "Cannot write file \"" + file.string() + "\". No space left on device");
+        EXPECT_TRUE(ReadBytes(file) == old) << "the old contents were cut";
+    });
+    std::filesystem::remove(filler);
+    test::RunUnprivileged([&] {
+        EXPECT_EQ(IoErrorOf([&] { WriteMicroDvd(file, rows); }), "no error");
+        const std::string bytes = ReadBytes(file);
+        EXPECT_EQ(bytes.size(), 60000u);
+        EXPECT_EQ(bytes.substr(0, 24), "{100}{200}a new line of ");
+    });
+    EXPECT_EQ(Entries(folder), std::vector<std::string>{"out.sub"});
 }
 
 TEST(WriteMicroDvd, ThePermissionsOfTheFileAndItsFolderApply) {

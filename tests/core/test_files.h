@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
@@ -17,10 +18,12 @@
 #include <functional>
 #include <iterator>
 #include <string>
+#include <thread>
 
 #include <fcntl.h>
 #include <grp.h>
 #include <poll.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -180,6 +183,63 @@ inline void RunInChild(const std::function<void()>& body) {
     else if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
         ADD_FAILURE() << "the child process ended with status " << status;
 }
+
+// A FIFO that does not keep a reader waiting for good: while this object lives, a reader that
+// opened it and waits for a writer is given one after a while, which closes again at once, so
+// that the reader sees an empty file. A test that must not open the FIFO then fails instead of
+// hanging.
+class FifoUnblocker {
+public:
+    explicit FifoUnblocker(const std::filesystem::path& fifo) {
+        thread_ = std::thread([fifo, this] {
+            const auto start = std::chrono::steady_clock::now();
+            while (!stop_) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+                if (std::chrono::steady_clock::now() - start < std::chrono::seconds(2)) continue;
+                // Opening for writing without waiting succeeds only while a reader has it open.
+                const int fd = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+                if (fd >= 0) ::close(fd);
+            }
+        });
+    }
+    ~FifoUnblocker() {
+        stop_ = true;
+        thread_.join();
+    }
+    FifoUnblocker(const FifoUnblocker&) = delete;
+    FifoUnblocker& operator=(const FifoUnblocker&) = delete;
+
+private:
+    std::atomic<bool> stop_{false};
+    std::thread thread_;
+};
+
+// A file system of its own, in memory and of a fixed size, mounted on a folder for the object's
+// life. Mounting needs root; mounted() tells whether it worked and why not.
+class SmallFileSystem {
+public:
+    SmallFileSystem(const std::filesystem::path& folder, std::size_t bytes) : folder_(folder) {
+        std::filesystem::create_directories(folder);
+        const std::string options = "size=" + std::to_string(bytes) + ",mode=0755";
+        if (::mount("tmpfs", folder.c_str(), "tmpfs", MS_NOSUID | MS_NODEV, options.c_str()) == 0)
+            mounted_ = true;
+        else
+            why_ = std::strerror(errno);
+    }
+    ~SmallFileSystem() {
+        if (mounted_) ::umount2(folder_.c_str(), MNT_DETACH);
+    }
+    SmallFileSystem(const SmallFileSystem&) = delete;
+    SmallFileSystem& operator=(const SmallFileSystem&) = delete;
+
+    bool mounted() const { return mounted_; }
+    const std::string& whyNot() const { return why_; }
+
+private:
+    std::filesystem::path folder_;
+    bool mounted_ = false;
+    std::string why_;
+};
 
 // The user that RunUnprivileged runs as: "nobody".
 constexpr uid_t kUnprivilegedId = 65534;

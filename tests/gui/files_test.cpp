@@ -23,10 +23,8 @@
 #include <thread>
 
 #include <fcntl.h>
-#include <pthread.h>
-#include <sys/ioctl.h>
 #include <sys/resource.h>
-#include <termios.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using lintaro::FileChoice;
@@ -98,84 +96,53 @@ private:
     void (*oldHandler_)(int) = nullptr;
 };
 
-// A terminal that serves as a file whose reading fails part-way. The bytes written to it are read
-// as usual; once they have all been read, the process is put in the background of the terminal,
-// where its next read fails with an I/O error. The process must lead a session of its own and
-// have no terminal yet (setsid in a child process): opening the terminal by its name makes it
-// the process's controlling terminal.
-class TerminalThatFailsAfter {
+// A regular file whose reading fails part-way: its first 4096 bytes read as usual, and the next
+// read fails with an I/O error. It lies on a small file system on a loop device that is cut short
+// after the file's first block. Needs root and the usual tools (mke2fs, debugfs, losetup, mount);
+// ready() tells whether it worked and why not.
+class FileThatFailsAfter {
 public:
-    TerminalThatFailsAfter() = default;
-    // Writes the bytes that are read before the failure.
-    void start(const std::string& bytes) {
-        master_ = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
-        ASSERT_GE(master_, 0);
-        ASSERT_EQ(::grantpt(master_), 0);
-        ASSERT_EQ(::unlockpt(master_), 0);
-        name_ = ::ptsname(master_);
-        slave_ = ::open(name_.c_str(), O_RDWR | O_NOCTTY | O_CLOEXEC);
-        ASSERT_GE(slave_, 0);
-        termios raw{}; // bytes pass unchanged, CR included, and a read returns what is there
-        ASSERT_EQ(::tcgetattr(slave_, &raw), 0);
-        ::cfmakeraw(&raw);
-        ASSERT_EQ(::tcsetattr(slave_, TCSANOW, &raw), 0);
-
-        // A process group of this session to hand the terminal over to.
-        background_ = ::fork();
-        ASSERT_GE(background_, 0);
-        if (background_ == 0) {
-            ::setpgid(0, 0);
-            for (;;)
-                ::pause();
+    explicit FileThatFailsAfter(const std::string& firstBlock) {
+        const std::string dir = folder_.path().string();
+        const std::filesystem::path src = folder_ / "src";
+        std::filesystem::create_directory(src);
+        std::filesystem::create_directory(folder_ / "mnt");
+        std::string bytes = firstBlock;
+        bytes.resize(3 * 4096, 'x'); // the last line goes on past the first block
+        lintaro::test::WriteBytes(src / "in.sub", bytes);
+        const std::string script = "set -e; cd '" + dir +
+                                   "'; exec >log 2>&1\n"
+                                   "mke2fs -q -t ext2 -b 4096 -d src image 1M\n"
+                                   "first=$(debugfs -R 'blocks /in.sub' image | awk '{print $1}')\n"
+                                   "losetup -f --show image > device\n"
+                                   "mount -o ro \"$(cat device)\" mnt\n"
+                                   "truncate -s $(( (first + 1) * 4096 )) image\n"
+                                   "losetup -c \"$(cat device)\"\n";
+        lintaro::test::WriteBytes(folder_ / "make.sh", script);
+        if (::geteuid() != 0) {
+            why_ = "it needs root";
+        } else if (std::system(("sh '" + dir + "/make.sh'").c_str()) != 0) {
+            why_ = lintaro::test::ReadBytes(folder_ / "log");
         }
-        ::setpgid(background_, background_);
-        // A background read fails, instead of stopping the process, when SIGTTIN is ignored;
-        // the signal that wakes a waiting read restarts it, and the restarted read fails.
-        std::signal(SIGTTIN, SIG_IGN);
-        // Closing the terminal at the end hangs it up, which would end this process.
-        std::signal(SIGHUP, SIG_IGN);
-        struct sigaction wake {};
-        wake.sa_handler = [](int) {};
-        wake.sa_flags = SA_RESTART;
-        ::sigaction(SIGUSR1, &wake, nullptr);
-
-        ASSERT_EQ(::write(master_, bytes.data(), bytes.size()), ssize_t(bytes.size()));
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (queued() != int(bytes.size()) && std::chrono::steady_clock::now() < deadline)
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        ASSERT_EQ(queued(), int(bytes.size()));
-
-        watcher_ = std::thread([this, reader = ::pthread_self(), deadline] {
-            while (queued() != 0 && std::chrono::steady_clock::now() < deadline)
-                std::this_thread::sleep_for(std::chrono::microseconds(200));
-            ::tcsetpgrp(slave_, background_);
-            ::pthread_kill(reader, SIGUSR1);
-        });
+        device_ = lintaro::test::ReadBytes(folder_ / "device");
+        while (!device_.empty() && device_.back() == '\n')
+            device_.pop_back();
     }
-    ~TerminalThatFailsAfter() {
-        if (watcher_.joinable()) watcher_.join();
-        if (background_ > 0) {
-            ::kill(background_, SIGKILL);
-            ::waitpid(background_, nullptr, 0);
-        }
-        if (slave_ >= 0) ::close(slave_);
-        if (master_ >= 0) ::close(master_);
+    ~FileThatFailsAfter() {
+        const std::string dir = folder_.path().string();
+        std::system(("umount '" + dir + "/mnt' 2>/dev/null").c_str());
+        if (!device_.empty()) std::system(("losetup -d '" + device_ + "' 2>/dev/null").c_str());
     }
-    TerminalThatFailsAfter(const TerminalThatFailsAfter&) = delete;
-    TerminalThatFailsAfter& operator=(const TerminalThatFailsAfter&) = delete;
+    FileThatFailsAfter(const FileThatFailsAfter&) = delete;
+    FileThatFailsAfter& operator=(const FileThatFailsAfter&) = delete;
 
-    QString name() const { return QString::fromStdString(name_); }
+    bool ready() const { return why_.empty(); }
+    const std::string& whyNot() const { return why_; }
+    QString name() const { return QString::fromStdString((folder_ / "mnt" / "in.sub").string()); }
 
 private:
-    int queued() const {
-        int n = -1;
-        return ::ioctl(slave_, FIONREAD, &n) == 0 ? n : -1;
-    }
-
-    int master_ = -1, slave_ = -1;
-    pid_t background_ = -1;
-    std::string name_;
-    std::thread watcher_;
+    lintaro::test::ScratchDir folder_;
+    std::string device_, why_;
 };
 
 QString qPath(const std::filesystem::path& path) {
@@ -474,7 +441,10 @@ TEST_F(FilesTest, SavingAnEmptyListWritesZeroBytes) {
 
 TEST_F(FilesTest, ALoadThatCannotOpenItsFileLeavesTheListsAndShowsTheErrorReport) {
     ASSERT_TRUE(QDir(tmp.path()).mkdir("folder.sub"));
-    for (const QString& name : {path("missing.sub"), path("folder.sub")}) {
+    // A FIFO without a writer: refused at once, instead of waiting for good.
+    ASSERT_EQ(::mkfifo(QFile::encodeName(path("pipe.sub")).constData(), 0644), 0);
+    lintaro::test::FifoUnblocker unblocker(QFile::encodeName(path("pipe.sub")).toStdString());
+    for (const QString& name : {path("missing.sub"), path("folder.sub"), path("pipe.sub")}) {
         SCOPED_TRACE(name.toStdString());
         dialogs = {};
         fillLists();
@@ -491,6 +461,9 @@ TEST_F(FilesTest, ALoadThatCannotOpenItsFileLeavesTheListsAndShowsTheErrorReport
         EXPECT_EQ(report.buttons, MsgButtons::Ok);
         EXPECT_TRUE(report.text.contains(name)) << report.text.toStdString();
         EXPECT_TRUE(report.text.endsWith('.')) << report.text.toStdString();
+        if (name.endsWith("pipe.sub")) {
+            EXPECT_EQ(report.text, "Cannot open file \"" + name + "\". It is not a regular file.");
+        }
         // The caption and Apply were set before the file was opened; the lists stay.
         EXPECT_EQ(whileReported.caption, "Lintaro [" + name + "]");
         EXPECT_TRUE(whileReported.applyEnabled);
@@ -517,27 +490,21 @@ TEST_F(FilesTest, AReadThatFailsAfterTheOpenEmptiesTheDestinationWithoutAStatusM
 }
 
 TEST_F(FilesTest, AReadThatFailsAfterSomeRowsKeepsThemInTheSourceList) {
-    const int probe = ::posix_openpt(O_RDWR | O_NOCTTY);
-    if (probe < 0) GTEST_SKIP() << "no terminals to read from";
-    ::close(probe);
-    lintaro::test::RunInChild([&] {
-        ASSERT_GE(::setsid(), 0);
-        // Two whole lines, then the start of a third whose end never comes.
-        TerminalThatFailsAfter terminal;
-        ASSERT_NO_FATAL_FAILURE(terminal.start("{1}{2}one\r\n{3}{4}two\r\n{5}{6}thr"));
-        fillLists();
-        const QString status = form->panelText(0);
-        load(terminal.name());
+    // Two whole lines, then the start of a third whose end cannot be read.
+    FileThatFailsAfter file("{1}{2}one\r\n{3}{4}two\r\n{5}{6}thr");
+    if (!file.ready()) GTEST_SKIP() << "no file whose reading fails part-way: " << file.whyNot();
+    fillLists();
+    const QString status = form->panelText(0);
+    load(file.name());
 
-        ASSERT_EQ(dialogs.messages.size(), 1u);
-        EXPECT_TRUE(dialogs.messages[0].errorReport);
-        EXPECT_EQ(dialogs.messages[0].text,
-                  "Read error on file \"" + terminal.name() + "\". Input/output error.");
-        EXPECT_EQ(source(), rows({{"1", "2", "one"}, {"3", "4", "two"}}));
-        EXPECT_TRUE(destination().empty());
-        EXPECT_EQ(form->panelText(0), status);
-        EXPECT_EQ(form->windowTitle(), "Lintaro [" + terminal.name() + "]");
-    });
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_TRUE(dialogs.messages[0].errorReport);
+    EXPECT_EQ(dialogs.messages[0].text,
+              "Read error on file \"" + file.name() + "\". Input/output error.");
+    EXPECT_EQ(source(), rows({{"1", "2", "one"}, {"3", "4", "two"}}));
+    EXPECT_TRUE(destination().empty());
+    EXPECT_EQ(form->panelText(0), status);
+    EXPECT_EQ(form->windowTitle(), "Lintaro [" + file.name() + "]");
 }
 
 TEST_F(FilesTest, ALoadWithoutReadAccessShowsTheErrorReportAndKeepsTheLists) {
@@ -622,6 +589,7 @@ TEST_F(FilesTest, ASaveThatPermissionsForbidShowsTheErrorReportAndChangesNothing
 
 TEST_F(FilesTest, ASaveThatFailsShowsTheErrorReportAndKeepsTheOldFile) {
     ASSERT_TRUE(QDir(tmp.path()).mkdir("folder.sub"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(path("pipe.sub")).constData(), 0644), 0);
     writeBytes(path("old.sub"), "{1}{2}old\r\n");
     std::vector<SubtitleRow> many(5000, SubtitleRow{"100", "200", "a line of some length"});
     setDestination(many);
@@ -633,6 +601,7 @@ TEST_F(FilesTest, ASaveThatFailsShowsTheErrorReportAndKeepsTheOldFile) {
     };
     for (const Case& c : {Case{"a folder", path("folder.sub"), 0},
                           Case{"in a missing folder", path("nowhere/x.sub"), 0},
+                          Case{"a FIFO, which is not replaced", path("pipe.sub"), 0},
                           Case{"a write that fails part-way", path("old.sub"), 16384}}) {
         SCOPED_TRACE(c.what);
         dialogs = {};
@@ -655,9 +624,11 @@ TEST_F(FilesTest, ASaveThatFailsShowsTheErrorReportAndKeepsTheOldFile) {
     EXPECT_TRUE(QFileInfo(path("folder.sub")).isDir());
     EXPECT_FALSE(QFileInfo::exists(path("nowhere")));
     EXPECT_EQ(readBytes(path("old.sub")), "{1}{2}old\r\n");
+    EXPECT_TRUE(std::filesystem::is_fifo(QFile::encodeName(path("pipe.sub")).toStdString()));
     // No half-written file is left beside the old one.
-    EXPECT_EQ(QDir(tmp.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-              QStringList({"folder.sub", "old.sub"}));
+    EXPECT_EQ(QDir(tmp.path())
+                  .entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList({"folder.sub", "old.sub", "pipe.sub"}));
 }
 
 TEST_F(FilesTest, NotepadBeforeAnyLoadAsksUntilAFileIsChosen) {

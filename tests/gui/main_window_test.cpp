@@ -10,6 +10,8 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QImage>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -98,6 +100,19 @@ TEST_F(FormTest, LayoutMatchesTheWindowPlan) {
               "Otherwise the Offset set in seconds will not be calculated correctly.");
     EXPECT_EQ(find("CutButton")->toolTip(), "Cut selected text to Clippboard");
     EXPECT_EQ(find("OpenButton")->toolTip(), "");
+
+    // The status bar's panels touch, each as wide as planned.
+    int right = -1;
+    for (auto [name, width] :
+         {std::pair{"statusPanel0", 500}, {"statusPanel1", 80}, {"statusPanel2", 50}}) {
+        SCOPED_TRACE(name);
+        const QRect r(find(name)->mapTo(form, QPoint(0, 0)), find(name)->size());
+        EXPECT_EQ(r.width(), width);
+        if (right >= 0) {
+            EXPECT_EQ(r.left(), right + 1);
+        }
+        right = r.right();
+    }
 }
 
 TEST_F(FormTest, TabOrderFollowsTheWindowPlan) {
@@ -279,6 +294,94 @@ TEST_F(FormTest, LeavingAFramerateBoxRecomputesTheRatio) {
     }
 }
 
+TEST_F(FormTest, TypedFramerateTextIsConvertedAsTyped) {
+    // Neither completion from the items nor matching them without regard to case changes what
+    // the user typed before it is converted.
+    const QString tail = " is not a valid framerate number. Try to change decimal separator (use "
+                         "dot (.) instead of comma (,) or comma instead of dot).";
+    struct Case {
+        const char* typed;
+        bool warned;
+    };
+    showActive();
+    auto* src = find<QComboBox>("srcfr");
+    for (const Case& c : {Case{"29", false}, Case{"2", false}, Case{"3", false}, Case{"n/a", true},
+                          Case{"rizev", true}}) {
+        SCOPED_TRACE(c.typed);
+        dialogs.messages.clear();
+        src->setFocus();
+        src->clearEditText();
+        QTest::keyClicks(src->lineEdit(), c.typed);
+        EXPECT_EQ(src->currentText(), c.typed);
+        find("offsettext")->setFocus();
+        if (c.warned) {
+            EXPECT_EQ(messageTexts(), QStringList{"Source Subtitle Framerate Error:\rSorry, " +
+                                                  QString(c.typed) + tail});
+            EXPECT_EQ(src->currentText(), "N/A");
+        } else {
+            EXPECT_EQ(messageTexts(), QStringList{});
+            EXPECT_EQ(src->currentText(), c.typed);
+        }
+        EXPECT_EQ(find("secs")->isEnabled(), !c.warned);
+    }
+
+    // With a comma separator a typed 29 is 29, not the 29,97 the list offers.
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    find<QComboBox>("dstfr")->setEditText("25");
+    src->setFocus();
+    src->clearEditText();
+    QTest::keyClicks(src->lineEdit(), "29");
+    find("offsettext")->setFocus();
+    EXPECT_DOUBLE_EQ(lintaro::FrameRatio, 25.0 / 29);
+}
+
+TEST_F(FormTest, ReachingForTheMenuDoesNotLeaveAFramerateBox) {
+    showActive();
+    auto* src = find<QComboBox>("srcfr");
+    src->setFocus();
+    src->setEditText("bad");
+    lintaro::FrameRatio = 7.0;
+    QWidget* edit = src->lineEdit();
+
+    // Alt alone puts the menu bar in keyboard mode; Escape takes the focus back to the box.
+    QKeyEvent altDown(QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier);
+    QKeyEvent altUp(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
+    QApplication::sendEvent(edit, &altDown);
+    QApplication::sendEvent(edit, &altUp);
+    QWidget* menuFocus = QApplication::focusWidget();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    // Alt+F opens the File menu, and Escape closes it.
+    QTest::keyClick(edit, Qt::Key_F, Qt::AltModifier);
+    QWidget* popup = QApplication::activePopupWidget();
+    if (popup) QTest::keyClick(popup, Qt::Key_Escape);
+    for (int i = 0; i < 2 && QApplication::focusWidget() != src; ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+
+    EXPECT_EQ(menuFocus, find("MainMenu1")) << "Alt did not reach the menu bar";
+    EXPECT_NE(popup, nullptr) << "Alt+F opened no menu";
+    EXPECT_EQ(QApplication::focusWidget(), src);
+    EXPECT_EQ(messageTexts(), QStringList{});
+    EXPECT_EQ(lintaro::FrameRatio, 7.0);
+    EXPECT_EQ(src->currentText(), "bad");
+
+    // Leaving it for another control of the window is what recomputes the ratio.
+    find("offsettext")->setFocus();
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_TRUE(dialogs.messages[0].text.contains("Sorry, bad is not"));
+    EXPECT_EQ(lintaro::FrameRatio, 1.0);
+
+    // Another window taking the focus does not leave the box either.
+    src->setFocus();
+    src->setEditText("worse");
+    action("SomeHelp1")->trigger();
+    QApplication::setActiveWindow(windows.helpform);
+    windows.helpform->close();
+    QApplication::setActiveWindow(form);
+    EXPECT_EQ(dialogs.messages.size(), 1u);
+    find("dstfr")->setFocus();
+    EXPECT_EQ(dialogs.messages.size(), 2u);
+}
+
 TEST_F(FormTest, TheOtherDecimalSeparatorFollowsTheLocale) {
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     showActive();
@@ -345,6 +448,26 @@ TEST_F(FormTest, SpinnersStepTheFieldsWithinTheirRange) {
     offset->setText("995");
     QTest::mouseClick(up, Qt::LeftButton);
     EXPECT_EQ(offset->text(), "1005"); // plain digits, no grouping
+
+    // The Up and Down keys in a field step its spinner.
+    showActive();
+    offset->setFocus();
+    QTest::keyClick(offset, Qt::Key_Up);
+    EXPECT_EQ(offset->text(), "1015");
+    QTest::keyClick(offset, Qt::Key_Down);
+    QTest::keyClick(offset, Qt::Key_Down);
+    EXPECT_EQ(offset->text(), "995");
+    auto* secs = find<QLineEdit>("secs");
+    find<QComboBox>("srcfr")->setEditText("25"); // a source framerate enables the seconds
+    find<QComboBox>("srcfr")->setFocus();
+    offset->setFocus();
+    ASSERT_TRUE(secs->isEnabled());
+    secs->setFocus();
+    QTest::keyClick(secs, Qt::Key_Up);
+    EXPECT_EQ(secs->text(), "1");
+    QTest::keyClick(secs, Qt::Key_Down);
+    QTest::keyClick(secs, Qt::Key_Down);
+    EXPECT_EQ(secs->text(), "0");
 }
 
 TEST_F(FormTest, HideAndShowOptions) {
@@ -383,6 +506,30 @@ TEST_F(FormTest, TilingMovesOnlyTheLists) {
     EXPECT_EQ(find("InPrint")->geometry(), QRect(8, 16, 313, 217));
     EXPECT_EQ(find("OutPrint")->geometry(), QRect(328, 16, 313, 217));
     EXPECT_EQ(find("Panel5")->geometry(), QRect(8, 0, 89, 17));
+}
+
+TEST_F(FormTest, OnlyTheChosenTilingShowsAMark) {
+    // What the View menu draws in the mark column of an item: the number of pixels there that
+    // differ from the menu's own background.
+    auto* menu = find<QMenu>("View1");
+    auto markPixels = [&](const char* item) {
+        menu->popup(QPoint(0, 0));
+        const QImage image = menu->grab().toImage();
+        menu->close();
+        const QRect r = menu->actionGeometry(action(item));
+        const QRgb background = image.pixel(r.right() - 2, r.center().y());
+        int marked = 0;
+        // The column left of the text, inside the menu's frame.
+        for (int y = r.top() + 2; y <= r.bottom() - 2; ++y)
+            for (int x = r.left() + 3; x < r.left() + 22; ++x)
+                if (image.pixel(x, y) != background) ++marked;
+        return marked;
+    };
+    EXPECT_GT(markPixels("Ver"), 0);
+    EXPECT_EQ(markPixels("Hor"), 0);
+    action("Hor")->trigger();
+    EXPECT_GT(markPixels("Hor"), 0);
+    EXPECT_EQ(markPixels("Ver"), 0);
 }
 
 TEST_F(FormTest, FontCommandsShareOneRememberedFont) {

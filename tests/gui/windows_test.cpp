@@ -1,7 +1,9 @@
 // The secondary windows (help, about, print) and the tool bar pictures.
 #include "MyLintaro/toolbar_icons.h"
 #include "about/about_form.h"
+#include "document/subtitle.h"
 #include "help/help_form.h"
+#include "platform/scripted_dialogs.h"
 #include "tiskanje/print_form.h"
 
 #include <QApplication>
@@ -35,6 +37,7 @@ struct WindowCase {
     QSize client;
     std::function<QDialog*()> make;
     std::vector<ControlPlace> controls;
+    const char* closeButton = "Button1";
 };
 
 std::vector<WindowCase> WindowCases() {
@@ -58,7 +61,27 @@ std::vector<WindowCase> WindowCases() {
          {{"Panel2", {8, 8, 513, 345}},
           {"Besedilo", {8, 8, 497, 329}},
           {"Button1", {448, 360, 75, 25}}}},
-        {"PrintForm", "Print Subtitles...", {682, 450}, [] { return new TPrintForm; }, {}},
+        {"PrintForm",
+         "Print Subtitles...",
+         {682, 450},
+         [] {
+             static ScriptedDialogs dialogs;
+             static const SubtitleList none;
+             return new TPrintForm(dialogs, none, none);
+         },
+         {{"GroupBox1", {8, 8, 185, 57}},
+          {"src", {8, 16, 113, 17}},
+          {"dst", {8, 32, 129, 17}},
+          {"GroupBox2", {200, 8, 185, 57}},
+          {"zackonc", {8, 16, 97, 17}},
+          {"bes", {8, 32, 97, 17}},
+          {"Button3", {392, 8, 89, 25}},
+          {"Button1", {488, 8, 89, 25}},
+          {"Button2", {584, 8, 89, 25}},
+          {"Label1", {552, 56, 122, 13}},
+          {"Bevel1", {0, 64, 681, 9}},
+          {"printtext", {0, 72, 681, 377}}},
+         "Button2"},
     };
 }
 
@@ -107,12 +130,12 @@ TEST(SecondaryWindows, CloseButtonAndCloseBoxOnlyHide) {
         QPointer<QDialog> w(c.make());
         EXPECT_FALSE(w->testAttribute(Qt::WA_DeleteOnClose));
         for (const bool byButton : {true, false}) {
-            if (byButton && !w->findChild<QPushButton*>(QStringLiteral("Button1"))) continue;
+            auto* close = w->findChild<QPushButton*>(QString::fromLatin1(c.closeButton));
+            if (byButton && !close) continue;
             w->show();
             ASSERT_TRUE(w->isVisible());
             if (byButton)
-                QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("Button1")),
-                                  Qt::LeftButton);
+                QTest::mouseClick(close, Qt::LeftButton);
             else
                 w->close();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

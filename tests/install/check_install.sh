@@ -73,7 +73,7 @@ if command -v xvfb-run >/dev/null && command -v xdotool >/dev/null && command -v
 then
     cat >"$tmp/on_x.sh" <<'SCRIPT'
 set -eu
-"$1" & pid=$!
+QT_QPA_PLATFORM=xcb "$1" & pid=$!
 trap 'kill $pid 2>/dev/null || true' EXIT
 win=$(timeout 20 xdotool search --sync --name '^Lintaro - Advanced Subtitle Editor$' | head -n1)
 [ -n "$win" ] || { echo "FAIL: no main window" >&2; exit 1; }

@@ -1,0 +1,56 @@
+#include "platform/print_jobs.h"
+
+#include <cups/cups.h>
+
+#include <algorithm>
+
+namespace lintaro {
+
+namespace {
+
+// Jobs of every queue, completed ones included.
+struct JobList {
+    JobList(const char* printer, int mine)
+        : count(cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, printer, mine, CUPS_WHICHJOBS_ALL)) {}
+    ~JobList() {
+        if (count > 0) cupsFreeJobs(count, jobs);
+    }
+    JobList(const JobList&) = delete;
+    JobList& operator=(const JobList&) = delete;
+
+    cups_job_t* jobs = nullptr;
+    int count;
+};
+
+} // namespace
+
+int LastPrintJobId() {
+    const JobList list(nullptr, 0);
+    int last = 0;
+    for (int i = 0; i < list.count; ++i)
+        last = std::max(last, list.jobs[i].id);
+    return last;
+}
+
+QString PrintJobProblem(const QString& printer, int afterId, const QString& title) {
+    // The answer to the hand-over is still the last one this thread has seen.
+    const ipp_status_t handOver = cupsLastError();
+    const QString handOverText = QString::fromUtf8(cupsLastErrorString());
+    if (handOver > IPP_STATUS_OK_EVENTS_COMPLETE)
+        return QStringLiteral("The printer did not accept the print job: ") + handOverText;
+
+    const QByteArray name = printer.toLocal8Bit();
+    const QByteArray titleBytes = title.toLocal8Bit();
+    const JobList list(name.constData(), 1);
+    for (int i = 0; i < list.count; ++i) {
+        const cups_job_t& job = list.jobs[i];
+        if (job.id > afterId && titleBytes == job.title) {
+            if (job.state == IPP_JSTATE_ABORTED || job.state == IPP_JSTATE_CANCELED)
+                return QStringLiteral("The print job was stopped by the printer");
+            return {};
+        }
+    }
+    return QStringLiteral("The print job did not reach the printer ") + printer;
+}
+
+} // namespace lintaro

@@ -1,0 +1,78 @@
+// Holding an arrow key in a list on a real X server, with the server's own key repeat driven by
+// xdotool: the other list, the panels and the edit fields follow once, when the key is let go.
+// CTest runs this under Xvfb; without an X server or xdotool it is skipped.
+#include "MyLintaro/app_windows.h"
+#include "MyLintaro/form1.h"
+#include "MyLintaro/subtitle_model.h"
+#include "MyLintaro/subtitle_view.h"
+#include "platform/scripted_dialogs.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+int xdotool(const QStringList& args) {
+    return QProcess::execute("xdotool", args);
+}
+
+TEST(KeyRepeatUnderX11, AHeldKeyIsFollowedOnceWhenLetGo) {
+    if (QGuiApplication::platformName() != "xcb") GTEST_SKIP() << "needs an X server";
+    if (QStandardPaths::findExecutable("xdotool").isEmpty()) GTEST_SKIP() << "needs xdotool";
+
+    lintaro::ScriptedDialogs dialogs;
+    const lintaro::AppWindows windows = lintaro::CreateWindows(dialogs);
+    std::unique_ptr<TForm1> form(windows.Form1);
+    std::vector<lintaro::SubtitleRow> rows;
+    for (int i = 0; i < 500; ++i)
+        rows.push_back({std::to_string(10 * i), std::to_string(10 * i + 5), "line"});
+    form->inModel()->assign(rows);
+    form->outModel()->assign(rows);
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    ASSERT_EQ(xdotool({"windowfocus", "--sync", QString::number(form->winId())}), 0);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    auto* out = form->findChild<lintaro::SubtitleView*>("OutPrint");
+    auto* zac = form->findChild<QLineEdit*>("zac");
+    out->setFocus();
+    out->selectRow(0);
+    QSignalSpy releases(out, &lintaro::SubtitleView::keyReleased);
+
+    // Held past the repeat delay, long enough for many repeats.
+    ASSERT_EQ(xdotool({"keydown", "Down"}), 0);
+    QTest::qWait(1800);
+    const int heldAt = out->selectedRow();
+    EXPECT_GT(heldAt, 5) << "the key did not repeat";
+    EXPECT_EQ(releases.count(), 0);
+    EXPECT_EQ(form->panelText(2), "");
+    EXPECT_EQ(zac->text(), "");
+    EXPECT_EQ(form->findChild<lintaro::SubtitleView*>("InPrint")->selectedRow(), -1);
+
+    ASSERT_EQ(xdotool({"keyup", "Down"}), 0);
+    QTest::qWait(400);
+    const int row = out->selectedRow();
+    EXPECT_EQ(releases.count(), 1);
+    EXPECT_EQ(form->panelText(2), "DLine=" + QString::number(row + 1));
+    EXPECT_EQ(zac->text(), QString::number(10 * row));
+    EXPECT_EQ(form->findChild<lintaro::SubtitleView*>("InPrint")->selectedRow(), row);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", qEnvironmentVariableIsSet("DISPLAY") ? "xcb" : "offscreen");
+    QApplication app(argc, argv);
+    QApplication::setApplicationName("Lintaro");
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
