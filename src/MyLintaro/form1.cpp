@@ -9,6 +9,7 @@
 #include "MyLintaro/toolbar_icons.h"
 #include "MyLintaro/up_down.h"
 #include "platform/byte_text.h"
+#include "platform/find_replace_dialog.h"
 #include "timing/frame_ratio.h"
 
 #include <QActionGroup>
@@ -110,6 +111,7 @@ TForm1::TForm1(Dialogs& dialogs, QWidget* parent) : QMainWindow(parent), dialogs
     createOptionsArea();
     createEditingArea();
     createStatusBar();
+    zamenjaj = new FindReplaceDialog(this);
     layoutAreas();
     setTabOrderChain();
     bindEvents();
@@ -498,6 +500,8 @@ void TForm1::bindEvents() {
     bind(Button7, &QPushButton::clicked, &TForm1::Button7Click);
     bind(Button2, &QPushButton::clicked, &TForm1::Button2Click);
     bind(Button8, &QPushButton::clicked, &TForm1::Button8Click);
+    bind(zamenjaj, &FindReplaceDialog::find, &TForm1::zamenjajFind);
+    bind(zamenjaj, &FindReplaceDialog::replace, &TForm1::zamenjajReplace);
     bind(Button5, &QPushButton::clicked, &TForm1::Button5Click);
     bind(Button4, &QPushButton::clicked, &TForm1::Button4Click);
     bind(Button6, &QPushButton::clicked, &TForm1::Button6Click);

@@ -30,6 +30,7 @@ class QToolButton;
 
 namespace lintaro {
 class Taboutform;
+class FindReplaceDialog;
 class Thelpform;
 class TPrintForm;
 class SubtitleModel;
@@ -107,6 +108,8 @@ public slots:
     void ApplyRuler();
     // Search.
     void Button8Click();
+    void zamenjajFind();
+    void zamenjajReplace();
     // View, help, about.
     void Button7Click();
     void HorClick();
@@ -164,6 +167,7 @@ private:
     lintaro::SubtitleModel* OutModel = nullptr;
     FileDialogState OpenDialog, SaveDialog;
     lintaro::FontChoice fonti;
+    lintaro::FindReplaceDialog* zamenjaj = nullptr;
 
     // Menu.
     QMenuBar* MainMenu1 = nullptr;

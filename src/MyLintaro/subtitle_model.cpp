@@ -1,5 +1,6 @@
 #include "MyLintaro/subtitle_model.h"
 
+#include "document/find_replace.h"
 #include "platform/byte_text.h"
 
 #include <algorithm>
@@ -86,6 +87,14 @@ QModelIndex SubtitleModel::index(int row, int column, const QModelIndex& parent)
         std::size_t(row) >= list_.count())
         return {};
     return createIndex(row, column);
+}
+
+std::size_t SubtitleModel::replaceFirstInTexts(const CaselessNeedle& needle,
+                                               std::string_view replacement) {
+    const RowsReplaced done = ReplaceFirstInRows(list_, 0, list_.count(), needle, replacement);
+    if (done.count > 0)
+        emit dataChanged(index(int(done.first), 2), index(int(done.last), 2), {Qt::DisplayRole});
+    return done.count;
 }
 
 int SubtitleModel::rowCount(const QModelIndex& parent) const {

@@ -5,8 +5,11 @@
 #include <QAbstractTableModel>
 
 #include <functional>
+#include <string_view>
 
 namespace lintaro {
+
+class CaselessNeedle;
 
 class SubtitleModel : public QAbstractTableModel {
     Q_OBJECT
@@ -29,6 +32,9 @@ public:
     void assign(std::vector<SubtitleRow> rows);
     // Tells the views that every cell reads differently (the code page changed); rows stay.
     void reshow();
+    // Replaces the first occurrence of the needle in the text of every row and returns how many
+    // rows changed; one change notice covers them all.
+    std::size_t replaceFirstInTexts(const CaselessNeedle& needle, std::string_view replacement);
 
     QModelIndex index(int row, int column, const QModelIndex& parent = {}) const override;
     int rowCount(const QModelIndex& parent = {}) const override;

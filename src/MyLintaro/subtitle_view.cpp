@@ -8,6 +8,8 @@
 #include <QMouseEvent>
 #include <QStyledItemDelegate>
 
+#include <algorithm>
+
 namespace lintaro {
 
 namespace {
@@ -85,6 +87,25 @@ void SubtitleView::selectRow(int row) {
 void SubtitleView::scrollRowIntoView(int row) {
     if (!model() || row < 0 || row >= model()->rowCount()) return;
     scrollTo(model()->index(row, 0), QAbstractItemView::EnsureVisible);
+}
+
+void SubtitleView::dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
+                               const QList<int>& roles) {
+    // Only the rows on screen need repainting. The tree view would otherwise look at every row of
+    // a changed range, which after a change to a million rows takes far longer than the change.
+    if (model() && topLeft.row() != bottomRight.row()) {
+        const QModelIndex firstShown = indexAt(QPoint(0, 0));
+        if (!firstShown.isValid()) return; // nothing shown, or a layout is pending anyway
+        const QModelIndex lastShown = indexAt(QPoint(0, viewport()->height() - 1));
+        const int first = std::max(topLeft.row(), firstShown.row());
+        const int last = std::min(bottomRight.row(),
+                                  lastShown.isValid() ? lastShown.row() : model()->rowCount() - 1);
+        if (first <= last)
+            QTreeView::dataChanged(model()->index(first, topLeft.column()),
+                                   model()->index(last, bottomRight.column()), roles);
+        return;
+    }
+    QTreeView::dataChanged(topLeft, bottomRight, roles);
 }
 
 void SubtitleView::mousePressEvent(QMouseEvent* event) {
