@@ -6,6 +6,7 @@
 
 #include <QCheckBox>
 #include <QClipboard>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTextDocument>
@@ -60,7 +61,21 @@ protected:
         const QStringList lines = text.split('\n');
         for (qsizetype i = 0; i < lines.size(); ++i) {
             if (i > 0) QTest::keyClick(editor, Qt::Key_Return);
-            QTest::keyClicks(editor, lines[i]);
+            typeText(lines[i]);
+        }
+    }
+    // Types into the editor key by key; a letter with no key of its own comes as the text of a
+    // key event, as an input method gives it.
+    void typeText(const QString& text) {
+        for (const QChar ch : text) {
+            if (ch.unicode() < 0x80) {
+                QTest::keyClick(editor, char(ch.unicode()));
+                continue;
+            }
+            QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
+            QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(ch));
+            QApplication::sendEvent(editor, &press);
+            QApplication::sendEvent(editor, &release);
         }
     }
     void key(Qt::Key k, Qt::KeyboardModifiers mods) {
@@ -319,4 +334,36 @@ TEST_F(EditingTest, ToolButtonsActOnTheEditorWhereverTheFocusIs) {
     EXPECT_EQ(editor->toPlainText(), "world");
     EXPECT_EQ(zac->text(), "1");
     EXPECT_EQ(QApplication::focusWidget(), zac);
+}
+
+// A letter typed into the editor is stored in the file's code page; one the code page cannot
+// hold stops Add and Modify with a report and changes no row.
+TEST_F(EditingTest, TypedTextIsStoredInTheCodePage) {
+    chooseCodePage("Windows-1250");
+    const std::vector<SubtitleRow> before{{"10", "19", "\xE8rv"}, {"20", "29", "dva"}};
+    setDestination(before);
+    clickRow(0);
+    EXPECT_EQ(editor->toPlainText(), QString::fromUtf8("črv"));
+
+    fill("10", "19", QString::fromUtf8("čaš"));
+    key(Qt::Key_Insert, Qt::ShiftModifier);
+    EXPECT_EQ(destination()[0], (SubtitleRow{"10", "19", "\xE8" "a\x9A"}));
+    EXPECT_EQ(errors(), "");
+
+    const QString refused =
+        QString::fromUtf8("The character '\u4E2D' (U+4E2D) cannot be written in the code page "
+                          "Windows-1250.");
+    const auto edited = destination();
+    clickRow(1);
+    fill("20", "29", QString::fromUtf8("dva \u4E2D"));
+    key(Qt::Key_Insert, Qt::ShiftModifier); // Modify
+    EXPECT_EQ(errors(), refused);
+    EXPECT_EQ(destination(), edited);
+    EXPECT_EQ(out->selectedRow(), 1);
+
+    dialogs.messages.clear();
+    fill("30", QString::fromUtf8("\u4E2D"), "tri");
+    key(Qt::Key_Insert, Qt::ControlModifier); // Add
+    EXPECT_EQ(errors(), refused);
+    EXPECT_EQ(destination(), edited);
 }
