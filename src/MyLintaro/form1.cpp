@@ -568,6 +568,10 @@ bool TForm1::handleEditShortcut(QObject* watched, QEvent* event) {
     if (!ours || QApplication::activeModalWidget()) return false;
     event->accept();
     if (event->type() == QEvent::KeyPress) {
+        // A list's key release may still be held back (key repeat under X11): the row the user
+        // moved to is loaded before the command reads the edit fields.
+        InPrint->reportHeldRelease();
+        OutPrint->reportHeldRelease();
         runFromControl(&TForm1::Edit1Click);
         if (item->isEnabled()) item->trigger();
     }

@@ -141,9 +141,14 @@ void SubtitleView::leaveEvent(QEvent* event) {
 
 void SubtitleView::keyPressEvent(QKeyEvent* event) {
     // A held key repeats as a release and a press with the same time: the held release was one.
-    if (releaseHeld_ && event->key() == heldKey_ && event->timestamp() == heldTime_) {
-        releaseHeld_ = false;
-        releaseTimer_.stop();
+    // Any other press means the key was really let go, and the release is due now.
+    if (releaseHeld_) {
+        if (event->key() == heldKey_ && event->timestamp() == heldTime_) {
+            releaseHeld_ = false;
+            releaseTimer_.stop();
+        } else {
+            reportHeldRelease();
+        }
     }
     QTreeView::keyPressEvent(event);
 }

@@ -23,6 +23,9 @@ public:
     // Scrolls so that the row is entirely visible.
     void scrollRowIntoView(int row);
     int hoveredRow() const { return hoveredRow_; }
+    // Reports a key release that is being held back, at once: a command about to read the
+    // selected row must see the row the user has moved to.
+    void reportHeldRelease();
 
 signals:
     void leftClicked();
@@ -41,7 +44,6 @@ protected:
 
 private:
     void setHoveredRow(int row);
-    void reportHeldRelease();
     // X11 marks many auto-repeated releases as real ones (see keyReleaseEvent); there a release
     // is held back until it is clear that no press of the same key and time follows it.
     bool holdReleases_ = false;

@@ -66,6 +66,36 @@ TEST(KeyRepeatUnderX11, AHeldKeyIsFollowedOnceWhenLetGo) {
     EXPECT_EQ(form->findChild<lintaro::SubtitleView*>("InPrint")->selectedRow(), row);
 }
 
+// An Edit key pressed right after an arrow key acts on the row moved to: the held release is
+// reported first, so Modify stores that row's own fields and loads the next one.
+TEST(KeyRepeatUnderX11, AnEditKeyRightAfterAnArrowActsOnTheRowMovedTo) {
+    if (QGuiApplication::platformName() != "xcb") GTEST_SKIP() << "needs an X server";
+    if (QStandardPaths::findExecutable("xdotool").isEmpty()) GTEST_SKIP() << "needs xdotool";
+
+    lintaro::ScriptedDialogs dialogs;
+    const lintaro::AppWindows windows = lintaro::CreateWindows(dialogs);
+    std::unique_ptr<TForm1> form(windows.Form1);
+    std::vector<lintaro::SubtitleRow> rows;
+    for (int i = 0; i < 5; ++i)
+        rows.push_back({std::to_string(10 * i), std::to_string(10 * i + 5), "line" + std::to_string(i)});
+    form->outModel()->assign(rows);
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    ASSERT_EQ(xdotool({"windowfocus", "--sync", QString::number(form->winId())}), 0);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    auto* out = form->findChild<lintaro::SubtitleView*>("OutPrint");
+    out->setFocus();
+    out->selectRow(0);
+    form->OutPrintClick();
+
+    // Down and Shift+Insert as one burst: both wait in the queue when the release is handled.
+    ASSERT_EQ(xdotool({"key", "Down", "shift+Insert"}), 0);
+    QTest::qWait(400);
+    EXPECT_EQ(form->outModel()->list().rows(), rows);
+    EXPECT_EQ(out->selectedRow(), 2);
+    EXPECT_EQ(form->findChild<QLineEdit*>("zac")->text(), "20");
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
