@@ -114,6 +114,25 @@ void BM_AddAfterLastRow1M(benchmark::State& state) {
     }
 }
 
+void BM_FirstAddAfterApply1M(benchmark::State& state) {
+    // Apply builds the destination list; the first row appended to it must not move the list.
+    Window& w = window();
+    EnsureMillion(w);
+    for (auto _ : state) {
+        state.PauseTiming();
+        w.form->outModel()->clear();
+        w.form->Button3Click();
+        w.zac->setText("2000000000");
+        w.konc->setText("2000000100");
+        w.editor->setPlainText("appended\nrow");
+        w.settle();
+        state.ResumeTiming();
+        w.form->Button4Click();
+        w.settle();
+    }
+    state.counters["rows"] = double(w.form->outModel()->count());
+}
+
 void BM_DeleteFirstRow1M(benchmark::State& state) {
     // Every row after the first moves.
     Window& w = window();
@@ -210,6 +229,7 @@ void BM_ApplyNewLBDiscardOnly1M(benchmark::State& state) {
 }
 
 BENCHMARK(BM_AddAfterLastRow1M)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_FirstAddAfterApply1M)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_DeleteFirstRow1M)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ModifyFirstRow1M)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ApplyNewLBRuler100k)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -47,24 +47,32 @@ std::string TForm1::editorLinesToPipes() const {
     return EditorLinesToPipes(lines);
 }
 
+std::optional<std::size_t> TForm1::rowToAdd(std::size_t leftOut, SubtitleRow& row) const {
+    row.start = fieldBytes(zac);
+    row.end = fieldBytes(konc);
+    const std::size_t rows = OutModel->count() - (leftOut < OutModel->count() ? 1 : 0);
+    if (rows == 0) {
+        // The first row into an empty list.
+        row.text = editorLinesToPipes();
+        return 0;
+    }
+    const std::optional<std::size_t> place =
+        AddPositionWithout(OutModel->list(), row.start, leftOut);
+    // A row appended after the last one keeps only the line breaks typed, not the wraps.
+    row.text = place ? editorLinesToPipes()
+                     : LineBreaksToPipes(QStringToBytes(EditorTextCrLf(Besedilo)));
+    return place;
+}
+
 void TForm1::Button4Click() {
     if (zac->text().isEmpty() || Besedilo->document()->isEmpty()) return;
     // Every text is taken, and every conversion done, before the list changes.
-    SubtitleRow row{fieldBytes(zac), fieldBytes(konc), {}};
-    if (OutModel->count() == 0) {
-        row.text = editorLinesToPipes();
-        OutModel->append(std::move(row));
-        return;
-    }
-    const std::optional<std::size_t> place = AddPosition(OutModel->list(), row.start);
-    if (place) {
-        row.text = editorLinesToPipes();
+    SubtitleRow row;
+    const std::optional<std::size_t> place = rowToAdd(OutModel->count(), row);
+    if (place)
         OutModel->insert(*place, std::move(row));
-    } else {
-        // A row appended after the last one keeps only the line breaks typed, not the wraps.
-        row.text = LineBreaksToPipes(QStringToBytes(EditorTextCrLf(Besedilo)));
+    else
         OutModel->append(std::move(row));
-    }
 }
 
 void TForm1::Button6Click() {
@@ -87,26 +95,40 @@ void TForm1::Button5Click() {
     if (selected < 0 || zac->text().isEmpty() || Besedilo->document()->isEmpty()) return;
     Button5->setEnabled(false);
     Button6->setEnabled(false);
-    const SubtitleRow removed = OutModel->at(std::size_t(selected));
-    {
-        modifying = true;
-        const auto done = qScopeGuard([this] { modifying = false; });
-        Button6Click();
-    }
+    // Modify is Delete, then Add of the edited row into the list without it. The row is taken
+    // and placed first: when that fails (a start that is not an integer, a letter the code page
+    // cannot hold) nothing has changed; the row stays selected, ready to be modified again.
+    SubtitleRow row;
+    std::optional<std::size_t> place;
     try {
-        Button4Click();
+        place = rowToAdd(std::size_t(selected), row);
     } catch (...) {
-        // The edited row could not be placed: the row taken out goes back where it was, selected
-        // and ready to be modified again, and the error is reported.
-        OutModel->insert(std::size_t(selected), removed);
         OutPrint->selectRow(selected);
         OutPrint->scrollRowIntoView(selected);
         Button5->setEnabled(true);
         Button6->setEnabled(true);
         throw;
     }
-    const int next = OutPrint->selectedRow();
-    if (next < 0) return;
+    int next;
+    if (place == std::size_t(selected) && OutModel->count() > 1) {
+        // The row goes back where it was: it is replaced in place, without taking it out of the
+        // list and putting it in again (each of which lays the whole list out anew). The row
+        // after it is selected, as Delete then Add would leave it.
+        OutModel->replace(std::size_t(selected), std::move(row));
+        next = selected + 1;
+    } else {
+        {
+            modifying = true;
+            const auto done = qScopeGuard([this] { modifying = false; });
+            Button6Click();
+        }
+        if (place)
+            OutModel->insert(*place, std::move(row));
+        else
+            OutModel->append(std::move(row));
+        next = OutPrint->selectedRow();
+        if (next < 0) return;
+    }
     OutPrint->selectRow(next);
     OutPrint->scrollRowIntoView(next);
     OutPrintClick();

@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -152,6 +153,11 @@ private:
     // Word wrap and right indent of the subtitle editor, as the ruler and newline set them.
     void applyEditorWrap();
     std::string editorLinesToPipes() const;
+    // The row Add stores from the edit fields and the editor, and the index before which it
+    // goes (nullopt: appended after the last row), found in the destination list as it stands
+    // without row `leftOut` (none when that is past its end). Converts every text, so it throws
+    // before anything changes; changes nothing itself.
+    std::optional<std::size_t> rowToAdd(std::size_t leftOut, lintaro::SubtitleRow& row) const;
     void runFromControl(void (TForm1::*handler)());
     void setPanel(int panel, const QString& text);
     std::string fieldBytes(const QLineEdit* field) const;

@@ -43,6 +43,11 @@ void SubtitleModel::remove(std::size_t i) {
     endRemoveRows();
 }
 
+void SubtitleModel::replace(std::size_t i, SubtitleRow row) {
+    list_.replace(i, std::move(row));
+    emit dataChanged(index(int(i), 0), index(int(i), 2), {Qt::DisplayRole});
+}
+
 void SubtitleModel::clear() {
     if (list_.count() == 0) return;
     beginResetModel();

@@ -24,6 +24,8 @@ public:
     void append(SubtitleRow row);
     void insert(std::size_t i, SubtitleRow row);
     void remove(std::size_t i);
+    // Row i becomes `row`: one changed row, no insertion or removal.
+    void replace(std::size_t i, SubtitleRow row);
     void clear();
     void setText(std::size_t i, std::string text);
     // Runs edit(i, text) on the subtitle text of every row, which it may change in place and

@@ -54,7 +54,9 @@ void TForm1::Button3Click() {
     const RetimeParams params = ComputeRetimeParams(options);
 
     std::vector<SubtitleRow> rows;
-    rows.reserve(InModel->count());
+    // Room for rows added after it, so that the first Add does not move the whole list to
+    // larger storage.
+    rows.reserve(InModel->count() + InModel->count() / 32 + 64);
     try {
         RetimeRows(InModel->list().rows(), params, rows);
     } catch (...) {

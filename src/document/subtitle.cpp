@@ -42,6 +42,11 @@ void SubtitleList::remove(std::size_t i) {
     rows_.erase(rows_.begin() + static_cast<std::ptrdiff_t>(i));
 }
 
+void SubtitleList::replace(std::size_t i, SubtitleRow row) {
+    assert(i < rows_.size());
+    rows_[i] = std::move(row);
+}
+
 void SubtitleList::clear() {
     rows_.clear();
 }

@@ -25,6 +25,7 @@ public:
     void append(SubtitleRow row);
     void insert(std::size_t i, SubtitleRow row); // i may equal count(): then it appends
     void remove(std::size_t i);
+    void replace(std::size_t i, SubtitleRow row);
     void clear();
     void setText(std::size_t i, std::string text);
     // The subtitle text of row i, to be changed in place by a command that edits many rows.

@@ -16,4 +16,9 @@ namespace lintaro {
 // without converting anything).
 std::optional<std::size_t> AddPosition(const SubtitleList& list, std::string_view start);
 
+// The same walk over the list as it would stand without row `leftOut` (which is skipped, never
+// converted); the index is one into that shorter list.
+std::optional<std::size_t> AddPositionWithout(const SubtitleList& list, std::string_view start,
+                                              std::size_t leftOut);
+
 } // namespace lintaro

@@ -32,6 +32,15 @@ int HexDigitValue(char c) {
 } // namespace
 
 int32_t StrToInt(std::string_view text) {
+    // Plain decimal digits, as every frame of a well-formed file is, read at once: nine digits
+    // cannot pass the limit. Add converts the start of every row it walks past.
+    if (!text.empty() && text.size() <= 9) {
+        int32_t plain = 0;
+        std::size_t k = 0;
+        for (; k < text.size() && IsDigit(text[k]); ++k)
+            plain = plain * 10 + (text[k] - '0');
+        if (k == text.size()) return plain;
+    }
     std::size_t i = 0;
     while (i < text.size() && text[i] == ' ')
         ++i;

@@ -41,6 +41,27 @@ TEST(AddPosition, FirstRowWhoseStartIsNotSmaller) {
     }
 }
 
+TEST(AddPosition, WithoutARowWalksTheListAsIfItWereTakenOut) {
+    struct Case {
+        std::vector<std::string> starts;
+        std::size_t leftOut;
+        std::string start;
+        std::optional<std::size_t> expected;
+    };
+    const Case cases[] = {
+        {{"10", "20", "30"}, 0, "25", 1}, // an index into the shorter list
+        {{"10", "20", "30"}, 1, "20", 1},
+        {{"10", "20", "30"}, 2, "25", std::nullopt},
+        {{"10", "x", "30"}, 1, "20", 1}, // the row left out is not converted
+        {{"x"}, 0, "junk", std::nullopt}, // nothing left to walk: nothing converted
+        {{"10", "20"}, 2, "15", 1},       // past the end: no row left out
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.start);
+        EXPECT_EQ(AddPositionWithout(ListOfStarts(c.starts), c.start, c.leftOut), c.expected);
+    }
+}
+
 TEST(AddPosition, ATextThatIsNotAnIntegerStopsTheWalk) {
     struct Case {
         std::vector<std::string> starts;

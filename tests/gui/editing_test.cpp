@@ -257,6 +257,49 @@ TEST_F(EditingTest, ModifyReplacesTheRowAndLoadsTheNextOne) {
     EXPECT_EQ(errors(), "");
 }
 
+TEST_F(EditingTest, ModifyEndsAsDeleteThenAddWouldWhereverTheRowGoes) {
+    // The wrapped text tells an inserted row (the wraps kept) from an appended one.
+    struct Case {
+        std::vector<SubtitleRow> rows;
+        int selected;
+        const char* start;
+    };
+    const Case cases[] = {
+        {rowsWithStarts({"10", "20", "30", "40"}), 1, "20"}, // back in its place
+        {rowsWithStarts({"10", "20", "30", "40"}), 1, "30"}, // equal to the next start
+        {rowsWithStarts({"10", "20", "30", "40"}), 1, "31"}, // past the next row
+        {rowsWithStarts({"10", "20", "30", "40"}), 2, "5"},  // to the top
+        {rowsWithStarts({"10", "20", "30", "40"}), 0, "10"},
+        {rowsWithStarts({"10", "20", "30", "40"}), 3, "35"}, // the last row, appended again
+        {rowsWithStarts({"10", "20"}), 1, "15"},
+        {rowsWithStarts({"10", "50", "20"}), 1, "15"},       // out of order, its own place
+        {rowsWithStarts({"50", "10", "40", "30"}), 2, "35"}, // out of order, to the top
+        {rowsWithStarts({"10", "20", "x"}), 0, "10"},        // rows after the place unread
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.selected) + " to " + c.start);
+        setDestination(c.rows);
+        clickRow(c.selected);
+        click("Button6");
+        fill(c.start, "99", kLongText);
+        click("Button4");
+        const auto expected = destination();
+        const int expectedNext = out->selectedRow();
+
+        setDestination(c.rows);
+        clickRow(c.selected);
+        fill(c.start, "99", kLongText);
+        click("Button5");
+        EXPECT_EQ(destination(), expected);
+        EXPECT_EQ(out->selectedRow(), expectedNext);
+        if (expectedNext >= 0) {
+            EXPECT_EQ(zac->text(), QString::fromStdString(expected[std::size_t(expectedNext)].start));
+            EXPECT_EQ(form->panelText(2), "DLine=" + QString::number(expectedNext + 1));
+        }
+        EXPECT_EQ(errors(), "");
+    }
+}
+
 TEST_F(EditingTest, ModifyWhoseAddFailsPutsTheRowBack) {
     const auto before = rowsWithStarts({"10", "20", "x", "40"});
     struct Case {
