@@ -9,6 +9,7 @@
 #include "MyLintaro/toolbar_icons.h"
 #include "MyLintaro/up_down.h"
 #include "platform/byte_text.h"
+#include "platform/error_report.h"
 #include "platform/find_replace_dialog.h"
 #include "timing/frame_ratio.h"
 
@@ -17,7 +18,6 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QFile>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -442,17 +442,7 @@ void TForm1::guarded(const std::function<void()>& handler) {
     try {
         handler();
     } catch (const std::exception& e) {
-        QString text;
-        if (const auto* codePage = dynamic_cast<const CodePageError*>(&e))
-            text = codePage->message();
-        else if (dynamic_cast<const IoError*>(&e))
-            text = QFile::decodeName(e.what()); // names a file: its bytes are the file system's
-        else
-            text = BytesToQString(e.what());
-        if (!text.isEmpty() && text.back() > QChar('.')) text += '.';
-        QString caption = QApplication::applicationName();
-        if (caption.isEmpty()) caption = "Lintaro";
-        dialogs.errorReport(this, caption, text);
+        ShowErrorReport(dialogs, this, e);
     }
 }
 

@@ -15,10 +15,34 @@
 
 using namespace lintaro;
 
+namespace {
+
+// A framerate box's text in bytes. A character the code page cannot hold makes no number, so it
+// becomes a "?" that the framerate's own check turns down with its warning; nothing is stored.
+std::string FramerateBytes(const QString& text) {
+    try {
+        return QStringToBytes(text);
+    } catch (const CodePageError&) {
+        std::string bytes;
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            const qsizetype n = text.at(i).isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+            try {
+                bytes += QStringToBytes(text.mid(i, n));
+            } catch (const CodePageError&) {
+                bytes += '?';
+            }
+            i += n - 1;
+        }
+        return bytes;
+    }
+}
+
+} // namespace
+
 void TForm1::fr_change() {
     const FrameRateDecision d =
-        DecideFrameRatio(QStringToBytes(srcfr->currentText()), QStringToBytes(dstfr->currentText()),
-                         decimalSeparator());
+        DecideFrameRatio(FramerateBytes(srcfr->currentText()),
+                         FramerateBytes(dstfr->currentText()), decimalSeparator());
     // The source box is reset before the destination box's warning shows.
     const bool sourceWarned = !d.warnings.empty() && d.warnings.front().rfind("Source", 0) == 0;
     for (std::size_t i = 0; i < d.warnings.size(); ++i) {
@@ -45,7 +69,7 @@ void TForm1::Button3Click() {
 
     RetimeOptions options;
     options.offsetText = fieldBytes(offsettext);
-    options.srcfrText = QStringToBytes(srcfr->currentText());
+    options.srcfrText = FramerateBytes(srcfr->currentText());
     options.secsText = fieldBytes(secs);
     options.multiplyText = fieldBytes(multiplytext);
     options.secsEnabled = secs->isEnabled();

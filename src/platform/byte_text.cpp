@@ -137,7 +137,7 @@ std::string EncodeUtf8(const QString& text) {
         } else if (u >= 0xD800 && u <= 0xDBFF && p < end && *p >= 0xDC00 && *p <= 0xDFFF) {
             out = PutUtf8(out, 0x10000 + ((char32_t(u - 0xD800) << 10) | char32_t(*p++ - 0xDC00)));
         } else if (u >= 0xD800 && u <= 0xDFFF) {
-            out = PutUtf8(out, 0xFFFD); // a lone surrogate has no UTF-8 form
+            throw CodePageError(u, QStringLiteral("UTF-8")); // a lone surrogate has no UTF-8 form
         } else {
             out = PutUtf8(out, u);
         }

@@ -39,18 +39,19 @@ QString PrintJobProblem(const QString& printer, int afterId, const QString& titl
     if (handOver > IPP_STATUS_OK_EVENTS_COMPLETE)
         return QStringLiteral("The printer did not accept the print job: ") + handOverText;
 
-    const QByteArray name = printer.toLocal8Bit();
+    // A printer instance ("office/duplex") prints on its queue ("office").
+    const QByteArray name = printer.section(QLatin1Char('/'), 0, 0).toLocal8Bit();
     const QByteArray titleBytes = title.toLocal8Bit();
     const JobList list(name.constData(), 1);
     for (int i = 0; i < list.count; ++i) {
         const cups_job_t& job = list.jobs[i];
-        if (job.id > afterId && titleBytes == job.title) {
-            if (job.state == IPP_JSTATE_ABORTED || job.state == IPP_JSTATE_CANCELED)
-                return QStringLiteral("The print job was stopped by the printer");
-            return {};
-        }
+        if (job.id > afterId && titleBytes == job.title &&
+            (job.state == IPP_JSTATE_ABORTED || job.state == IPP_JSTATE_CANCELED))
+            return QStringLiteral("The print job was stopped by the printer");
     }
-    return QStringLiteral("The print job did not reach the printer ") + printer;
+    // The queue took the job. A server that keeps no job history may already have forgotten it,
+    // so a job missing from the list is no failure.
+    return {};
 }
 
 } // namespace lintaro

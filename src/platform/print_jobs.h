@@ -9,9 +9,9 @@ namespace lintaro {
 // asked). Call it right before a job is handed over.
 int LastPrintJobId();
 
-// After a job titled title was handed to printer: an empty text when the server holds a job of
-// ours with that title above afterId, otherwise the reason it does not (the server's own error
-// text where it gave one).
+// After a job titled title was handed to printer: an empty text when the queue took it, otherwise
+// why not: the server's own error text for a job it refused, or that the job above afterId was
+// stopped.
 QString PrintJobProblem(const QString& printer, int afterId, const QString& title);
 
 } // namespace lintaro

@@ -4,6 +4,7 @@
 #include "document/print_listing.h"
 #include "platform/byte_text.h"
 #include "platform/dialogs.h"
+#include "platform/error_report.h"
 #include "platform/print_jobs.h"
 #include "tiskanje/print_pages.h"
 
@@ -158,11 +159,7 @@ void TPrintForm::guarded(void (TPrintForm::*handler)()) {
     try {
         (this->*handler)();
     } catch (const std::exception& e) {
-        QString text = BytesToQString(e.what());
-        if (!text.isEmpty() && text.back() > QLatin1Char('.')) text += QLatin1Char('.');
-        QString caption = QApplication::applicationName();
-        if (caption.isEmpty()) caption = QStringLiteral("Lintaro");
-        dialogs.errorReport(this, caption, text);
+        ShowErrorReport(dialogs, this, e);
     }
 }
 

@@ -2,8 +2,10 @@
 // lists, the editor and the saved file make of files in different code pages.
 #include "form_fixture.h"
 #include "platform/byte_text.h"
+#include "platform/error_report.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
 #include <QMenu>
@@ -242,6 +244,20 @@ protected:
     QTemporaryDir tmp;
 };
 
+// Only texts that quote typed or stored bytes are read in the code page: the program's own
+// texts (a printer's name, the print system's answer) are UTF-8 whatever the file's code page.
+TEST(CodePage, AnErrorReportReadsOnlyQuotedBytesInTheCodePage) {
+    const ScopedCodePage page("Windows-1250");
+    EXPECT_EQ(ErrorReportText(ConversionError("'\xE8' is not a valid integer value")),
+              QString::fromUtf8("'\u010D' is not a valid integer value."));
+    EXPECT_EQ(ErrorReportText(Error("Printer selected is not valid: B\xC3\xBCro")),
+              QString::fromUtf8("Printer selected is not valid: B\u00FCro."));
+    EXPECT_EQ(ErrorReportText(MathError("Floating point division by zero")),
+              "Floating point division by zero.");
+    EXPECT_EQ(ErrorReportText(Error("Why?")), "Why?.");
+    EXPECT_EQ(ErrorReportText(Error("Done.")), "Done.");
+}
+
 TEST_F(CodePageTest, TheMenuStartsAutomaticAtTheEndOfTheViewMenu) {
     const auto* view = find<QMenu>("View1");
     const QList<QAction*> items = view->actions();
@@ -360,6 +376,24 @@ TEST_F(CodePageTest, TypedTextTheCodePageCannotHoldIsReportedAndChangesNothing) 
               QString::fromUtf8("The character '\u4E2D' (U+4E2D) cannot be written in the code "
                                 "page Windows-1250."));
     EXPECT_EQ(destination(), before);
+}
+
+// A framerate the code page cannot hold is no number: the box's own warning, the box reset, and
+// the seconds field disabled, as for any other text that is not a framerate.
+TEST_F(CodePageTest, AFramerateTheCodePageCannotHoldIsWarnedAboutLikeAnyBadFramerate) {
+    chooseCodePage("Windows-1250");
+    showActive();
+    auto* src = find<QComboBox>("srcfr");
+    find<QComboBox>("dstfr")->setEditText("25");
+    src->setEditText(QString::fromUtf8("25\u4E2D"));
+    src->setFocus();
+    find("offsettext")->setFocus();
+    ASSERT_EQ(dialogs.messages.size(), 1u) << messageTexts().join('\n').toStdString();
+    EXPECT_EQ(dialogs.messages[0].kind, MsgKind::Warning);
+    EXPECT_TRUE(dialogs.messages[0].text.startsWith("Source Subtitle Framerate Error:\rSorry, 25?"))
+        << dialogs.messages[0].text.toStdString();
+    EXPECT_EQ(src->currentText(), "N/A");
+    EXPECT_FALSE(find("secs")->isEnabled());
 }
 
 TEST_F(CodePageTest, AFileNameInAnErrorReportIsShownAsTheFileSystemSpellsIt) {
