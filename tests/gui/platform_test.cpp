@@ -214,8 +214,8 @@ TEST(ByteText, TypedTextIsWrittenAsUtf8) {
     EXPECT_EQ(QStringToBytes(QString::fromUtf8("Čas ž € \U0001F600")),
               "\xC4\x8C"
               "as \xC5\xBE \xE2\x82\xAC \xF0\x9F\x98\x80");
-    // A lone surrogate has no UTF-8 form: it is written as U+FFFD.
-    EXPECT_EQ(QStringToBytes(QString(QChar(0xD800)) + u'x'), "\xEF\xBF\xBDx");
+    // A lone surrogate has no UTF-8 form: it is refused, never replaced silently.
+    EXPECT_THROW(QStringToBytes(QString(QChar(0xD800)) + u'x'), CodePageError);
 }
 
 // ---------------------------------------------------------------------------------------------
