@@ -25,26 +25,37 @@ int xdotool(const QStringList& args) {
     return QProcess::execute("xdotool", args);
 }
 
-TEST(KeyRepeatUnderX11, AHeldKeyIsFollowedOnceWhenLetGo) {
-    if (QGuiApplication::platformName() != "xcb") GTEST_SKIP() << "needs an X server";
-    if (QStandardPaths::findExecutable("xdotool").isEmpty()) GTEST_SKIP() << "needs xdotool";
+// A main window with the rows in its lists, shown and focused on the X server, the focus in the
+// destination list on its first row.
+class KeyRepeatUnderX11 : public ::testing::Test {
+protected:
+    void show(const std::vector<lintaro::SubtitleRow>& rows, bool bothLists) {
+        if (QGuiApplication::platformName() != "xcb") GTEST_SKIP() << "needs an X server";
+        if (QStandardPaths::findExecutable("xdotool").isEmpty()) GTEST_SKIP() << "needs xdotool";
+        form.reset(lintaro::CreateWindows(dialogs).Form1);
+        if (bothLists) form->inModel()->assign(rows);
+        form->outModel()->assign(rows);
+        form->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+        ASSERT_EQ(xdotool({"windowfocus", "--sync", QString::number(form->winId())}), 0);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        out = form->findChild<lintaro::SubtitleView*>("OutPrint");
+        out->setFocus();
+        out->selectRow(0);
+    }
 
     lintaro::ScriptedDialogs dialogs;
-    const lintaro::AppWindows windows = lintaro::CreateWindows(dialogs);
-    std::unique_ptr<TForm1> form(windows.Form1);
+    std::unique_ptr<TForm1> form;
+    lintaro::SubtitleView* out = nullptr;
+};
+
+TEST_F(KeyRepeatUnderX11, AHeldKeyIsFollowedOnceWhenLetGo) {
     std::vector<lintaro::SubtitleRow> rows;
     for (int i = 0; i < 500; ++i)
         rows.push_back({std::to_string(10 * i), std::to_string(10 * i + 5), "line"});
-    form->inModel()->assign(rows);
-    form->outModel()->assign(rows);
-    form->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
-    ASSERT_EQ(xdotool({"windowfocus", "--sync", QString::number(form->winId())}), 0);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
-    auto* out = form->findChild<lintaro::SubtitleView*>("OutPrint");
+    show(rows, true);
+    if (IsSkipped() || HasFatalFailure()) return;
     auto* zac = form->findChild<QLineEdit*>("zac");
-    out->setFocus();
-    out->selectRow(0);
     QSignalSpy releases(out, &lintaro::SubtitleView::keyReleased);
 
     // Held past the repeat delay, long enough for many repeats.
@@ -68,24 +79,12 @@ TEST(KeyRepeatUnderX11, AHeldKeyIsFollowedOnceWhenLetGo) {
 
 // An Edit key pressed right after an arrow key acts on the row moved to: the held release is
 // reported first, so Modify stores that row's own fields and loads the next one.
-TEST(KeyRepeatUnderX11, AnEditKeyRightAfterAnArrowActsOnTheRowMovedTo) {
-    if (QGuiApplication::platformName() != "xcb") GTEST_SKIP() << "needs an X server";
-    if (QStandardPaths::findExecutable("xdotool").isEmpty()) GTEST_SKIP() << "needs xdotool";
-
-    lintaro::ScriptedDialogs dialogs;
-    const lintaro::AppWindows windows = lintaro::CreateWindows(dialogs);
-    std::unique_ptr<TForm1> form(windows.Form1);
+TEST_F(KeyRepeatUnderX11, AnEditKeyRightAfterAnArrowActsOnTheRowMovedTo) {
     std::vector<lintaro::SubtitleRow> rows;
     for (int i = 0; i < 5; ++i)
         rows.push_back({std::to_string(10 * i), std::to_string(10 * i + 5), "line" + std::to_string(i)});
-    form->outModel()->assign(rows);
-    form->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
-    ASSERT_EQ(xdotool({"windowfocus", "--sync", QString::number(form->winId())}), 0);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
-    auto* out = form->findChild<lintaro::SubtitleView*>("OutPrint");
-    out->setFocus();
-    out->selectRow(0);
+    show(rows, false);
+    if (IsSkipped() || HasFatalFailure()) return;
     form->OutPrintClick();
 
     // Down and Shift+Insert as one burst: both wait in the queue when the release is handled.
