@@ -40,14 +40,12 @@ void TForm1::CodePageClick(QAction* choice) {
         applyCodePage(choice->data().toString());
 }
 
-void TForm1::detectCodePage(const std::vector<SubtitleRow>& rows, std::string_view more) {
+void TForm1::detectCodePage(const SubtitleList& rows, std::string_view more) {
     CodePageDetector detector;
-    for (const SubtitleRow& row : rows) {
-        detector.add(row.start);
-        detector.add(row.end);
-        detector.add(row.text);
-    }
-    detector.add(more);
+    // The rows' lines as they lie in the list's bytes: the fields with the braces and line ends
+    // between them, which are plain ASCII and so change nothing of what the detector learns.
+    rows.forEachSpan([&detector](std::string_view bytes, bool) { detector.addText(bytes); });
+    detector.addText(more);
     detectedCodePage = detector.result();
     EncodingAutomatic->setText("Automatic: " + detectedCodePage);
     if (EncodingAutomatic->isChecked()) applyCodePage(detectedCodePage);

@@ -39,14 +39,14 @@ void TForm1::LoadfromFile1Click() {
     MicroDvdReader reader = MicroDvdReader::Open(toPath(name));
     InModel->clear();
     OutModel->clear();
-    std::vector<SubtitleRow> rows;
+    SubtitleList rows;
     try {
         reader.readAll(rows);
     } catch (const ParseError& e) {
         // The line is shown in the code page of the lines before it and itself; only the 100
         // characters shown are converted, however long the line.
         detectCodePage(rows, e.text);
-        rows = {};
+        rows.clear();
         const QString text =
             "This is either not a Subtitle file or corrupted Subtitle file. File cannot be "
             "opened. Sorry.\r\rError occured in line: " +
@@ -58,11 +58,11 @@ void TForm1::LoadfromFile1Click() {
     } catch (...) {
         // A read that fails part-way keeps the rows read so far.
         detectCodePage(rows);
-        InModel->assign(std::move(rows));
+        InModel->adopt(std::move(rows));
         throw;
     }
     detectCodePage(rows);
-    InModel->assign(std::move(rows));
+    InModel->adopt(std::move(rows));
     setPanel(0, QString::number(InModel->count()) + " lines of Subtitle file: " + name +
                     " successfully loaded in " + stopwatch.text() + " seconds.");
 }

@@ -36,6 +36,7 @@ class Thelpform;
 class TPrintForm;
 class SubtitleModel;
 struct SubtitleRow;
+class SubtitleList;
 class SubtitleView;
 class UpDown;
 } // namespace lintaro
@@ -134,7 +135,7 @@ private:
     void createCodePageMenu();
     // Detects the code page of a file's rows (plus a line that did not parse) and, in automatic
     // mode, makes it current.
-    void detectCodePage(const std::vector<lintaro::SubtitleRow>& rows, std::string_view more = {});
+    void detectCodePage(const lintaro::SubtitleList& rows, std::string_view more = {});
     // Makes a code page current and shows the lists and the edit fields again from their bytes.
     void applyCodePage(const QString& name);
     void createToolBar();

@@ -192,12 +192,12 @@ void TForm1::Button2Click() {
     bool editorChanged = false;
     QStringList qlines;
     std::vector<std::string> lines;
-    OutModel->editTexts([&](std::size_t i, std::string& stored) {
+    OutModel->editTexts([&](std::size_t i, std::string_view stored, std::string& changed) {
         progress.at(i);
-        const bool dropBreaks = discard && stored.find('|') != std::string::npos;
+        const bool dropBreaks = discard && stored.find('|') != std::string_view::npos;
         if (!wrap) {
             if (!dropBreaks) return false;
-            std::replace(stored.begin(), stored.end(), '|', ' ');
+            changed = PipesToSpaces(stored);
             return true;
         }
         const QString text = BytesToQString(dropBreaks ? PipesToSpaces(stored) : stored);
@@ -207,10 +207,8 @@ void TForm1::Button2Click() {
         lines.clear();
         for (const QString& line : qlines)
             lines.push_back(QStringToBytes(line));
-        std::string t = EditorLinesToPipes(lines);
-        if (t == stored) return false;
-        stored = std::move(t);
-        return true;
+        changed = EditorLinesToPipes(lines);
+        return changed != stored;
     });
     if (editorChanged) BesediloChange();
 }

@@ -20,7 +20,7 @@ namespace {
 // from index 1 with the top row last; else the row at the same index, when there is one.
 // Returns the mirror's index when it was found by its start text.
 std::optional<std::size_t> selectMirror(SubtitleView* view, const SubtitleModel* model,
-                                        const std::string& start, std::size_t index) {
+                                        std::string_view start, std::size_t index) {
     const auto mirror = model->list().findByStart(1, start);
     if (mirror) {
         view->selectRow(int(*mirror));
@@ -45,7 +45,7 @@ void TForm1::OutPrintClick() {
     if (selected < 0) return;
     Button8->setEnabled(true);
     setPanel(2, "DLine=" + QString::number(selected + 1));
-    const SubtitleRow& row = OutModel->at(std::size_t(selected));
+    const RowView row = OutModel->at(std::size_t(selected));
     zac->setText(BytesToQString(row.start));
     konc->setText(BytesToQString(row.end));
     QString text;

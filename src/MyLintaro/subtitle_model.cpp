@@ -13,7 +13,7 @@ namespace {
 // column is far narrower, and converting a huge text on every paint would freeze the window.
 constexpr qsizetype kCellChars = 4000;
 
-QString CellText(const std::string& bytes) {
+QString CellText(std::string_view bytes) {
     bool cut = false;
     QString text = BytesToQStringPrefix(bytes, kCellChars, &cut);
     if (cut) text += QChar(0x2026);
@@ -24,16 +24,16 @@ QString CellText(const std::string& bytes) {
 
 SubtitleModel::SubtitleModel(QObject* parent) : QAbstractTableModel(parent) {}
 
-void SubtitleModel::append(SubtitleRow row) {
+void SubtitleModel::append(const SubtitleRow& row) {
     const int n = rowCount();
     beginInsertRows({}, n, n);
-    list_.append(std::move(row));
+    list_.append(row);
     endInsertRows();
 }
 
-void SubtitleModel::insert(std::size_t i, SubtitleRow row) {
+void SubtitleModel::insert(std::size_t i, const SubtitleRow& row) {
     beginInsertRows({}, int(i), int(i));
-    list_.insert(i, std::move(row));
+    list_.insert(i, row);
     endInsertRows();
 }
 
@@ -43,8 +43,8 @@ void SubtitleModel::remove(std::size_t i) {
     endRemoveRows();
 }
 
-void SubtitleModel::replace(std::size_t i, SubtitleRow row) {
-    list_.replace(i, std::move(row));
+void SubtitleModel::replace(std::size_t i, const SubtitleRow& row) {
+    list_.replace(i, row);
     emit dataChanged(index(int(i), 0), index(int(i), 2), {Qt::DisplayRole});
 }
 
@@ -55,21 +55,24 @@ void SubtitleModel::clear() {
     endResetModel();
 }
 
-void SubtitleModel::setText(std::size_t i, std::string text) {
-    list_.setText(i, std::move(text));
+void SubtitleModel::setText(std::size_t i, std::string_view text) {
+    list_.setText(i, text);
     const QModelIndex cell = index(int(i), 2);
     emit dataChanged(cell, cell, {Qt::DisplayRole});
 }
 
-void SubtitleModel::editTexts(const std::function<bool(std::size_t, std::string&)>& edit) {
+void SubtitleModel::editTexts(
+    const std::function<bool(std::size_t, std::string_view, std::string&)>& edit) {
     std::size_t first = list_.count(), last = 0;
     auto tell = [&] {
         if (first <= last && first < list_.count())
             emit dataChanged(index(int(first), 2), index(int(last), 2), {Qt::DisplayRole});
     };
     try {
+        std::string changed;
         for (std::size_t i = 0; i < list_.count(); ++i) {
-            if (!edit(i, list_.textAt(i))) continue;
+            if (!edit(i, list_.at(i).text, changed)) continue;
+            list_.setText(i, changed);
             first = std::min(first, i);
             last = i;
         }
@@ -80,9 +83,15 @@ void SubtitleModel::editTexts(const std::function<bool(std::size_t, std::string&
     tell();
 }
 
-void SubtitleModel::assign(std::vector<SubtitleRow> rows) {
+void SubtitleModel::assign(const std::vector<SubtitleRow>& rows) {
     beginResetModel();
-    list_.assign(std::move(rows));
+    list_.assign(rows);
+    endResetModel();
+}
+
+void SubtitleModel::adopt(SubtitleList list) {
+    beginResetModel();
+    list_ = std::move(list);
     endResetModel();
 }
 
@@ -113,7 +122,7 @@ int SubtitleModel::columnCount(const QModelIndex& parent) const {
 QVariant SubtitleModel::data(const QModelIndex& index, int role) const {
     if (role != Qt::DisplayRole || !index.isValid() || std::size_t(index.row()) >= list_.count())
         return {};
-    const SubtitleRow& row = list_.at(std::size_t(index.row()));
+    const RowView row = list_.at(std::size_t(index.row()));
     switch (index.column()) {
     case 0:
         return CellText(row.start);

@@ -18,20 +18,23 @@ public:
 
     const SubtitleList& list() const { return list_; }
     std::size_t count() const { return list_.count(); }
-    const SubtitleRow& at(std::size_t i) const { return list_.at(i); }
+    RowView at(std::size_t i) const { return list_.at(i); }
 
     // Each change tells the views exactly what changed; a bulk replace is one reset.
-    void append(SubtitleRow row);
-    void insert(std::size_t i, SubtitleRow row);
+    void append(const SubtitleRow& row);
+    void insert(std::size_t i, const SubtitleRow& row);
     void remove(std::size_t i);
     // Row i becomes `row`: one changed row, no insertion or removal.
-    void replace(std::size_t i, SubtitleRow row);
+    void replace(std::size_t i, const SubtitleRow& row);
     void clear();
-    void setText(std::size_t i, std::string text);
-    // Runs edit(i, text) on the subtitle text of every row, which it may change in place and
-    // then returns true; the views hear of the changed rows once.
-    void editTexts(const std::function<bool(std::size_t, std::string&)>& edit);
-    void assign(std::vector<SubtitleRow> rows);
+    void setText(std::size_t i, std::string_view text);
+    // Runs edit(i, text, changed) on the subtitle text of every row; where it returns true, the
+    // row's text becomes `changed`. The views hear of the changed rows once.
+    void editTexts(
+        const std::function<bool(std::size_t, std::string_view, std::string&)>& edit);
+    void assign(const std::vector<SubtitleRow>& rows);
+    // Takes over a whole list built elsewhere (a Load, an Apply).
+    void adopt(SubtitleList list);
     // Tells the views that every cell reads differently (the code page changed); rows stay.
     void reshow();
     // Replaces the first occurrence of the needle in the text of every row and returns how many

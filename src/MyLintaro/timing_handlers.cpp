@@ -77,18 +77,17 @@ void TForm1::Button3Click() {
     options.decimalSeparator = decimalSeparator();
     const RetimeParams params = ComputeRetimeParams(options);
 
-    std::vector<SubtitleRow> rows;
-    // Room for rows added after it, so that the first Add does not move the whole list to
-    // larger storage.
-    rows.reserve(InModel->count() + InModel->count() / 32 + 64);
+    // The old destination rows go before the new ones are built: the two are never held at once.
+    OutModel->clear();
+    SubtitleList rows;
     try {
-        RetimeRows(InModel->list().rows(), params, rows);
+        RetimeList(InModel->list(), params, rows);
     } catch (...) {
         // The rows re-timed before the failing one stay.
-        OutModel->assign(std::move(rows));
+        OutModel->adopt(std::move(rows));
         throw;
     }
-    OutModel->assign(std::move(rows));
+    OutModel->adopt(std::move(rows));
     setPanel(0, QString::number(OutModel->count()) +
                     " lines of output was successfully generated in " + stopwatch.text() +
                     " seconds.");
@@ -103,6 +102,6 @@ void TForm1::Button1Click() {
         return;
     const BusyCursor busy;
     const Stopwatch stopwatch;
-    InModel->assign(OutModel->list().rows());
+    InModel->adopt(OutModel->list());
     setPanel(0, "Subtitles Applyed back in " + stopwatch.text() + " seconds.");
 }

@@ -45,10 +45,9 @@ std::size_t CaselessNeedle::findIn(std::string_view text) const {
 
 std::optional<std::size_t> FindRowContaining(const SubtitleList& list, std::size_t from,
                                              std::size_t to, const CaselessNeedle& needle) {
-    const auto& rows = list.rows();
-    to = std::min(to, rows.size());
+    to = std::min(to, list.count());
     for (std::size_t i = from; i < to; ++i)
-        if (needle.findIn(rows[i].text) != std::string_view::npos) return i;
+        if (needle.findIn(list.at(i).text) != std::string_view::npos) return i;
     return std::nullopt;
 }
 
@@ -69,9 +68,9 @@ RowsReplaced ReplaceFirstInRows(SubtitleList& list, std::size_t from, std::size_
     RowsReplaced done;
     to = std::min(to, list.count());
     for (std::size_t i = from; i < to; ++i) {
-        auto changed = ReplaceFirst(list.rows()[i].text, needle, replacement);
+        auto changed = ReplaceFirst(list.at(i).text, needle, replacement);
         if (!changed) continue;
-        list.setText(i, std::move(*changed));
+        list.setText(i, *changed);
         if (done.count == 0) done.first = i;
         done.last = i;
         ++done.count;

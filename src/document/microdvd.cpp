@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <exception>
+#include <utility>
 #include <system_error>
 
 #include <fcntl.h>
@@ -89,124 +91,126 @@ std::optional<SubtitleRow> ParseMicroDvdLine(std::string_view line) {
 
 // ---------------------------------------------------------------------------------------------
 // Reader
+//
+// The whole file is read into the list's buffer at once, and the rows are indexed where they
+// lie. A line already in the form "{start}{end}text" is used as it stands; any other line that
+// parses (text before or between the fields, CRs to drop) is rewritten in that form over its own
+// bytes, which it never outgrows.
 
 struct MicroDvdReader::Impl {
     std::filesystem::path path;
     FileDescriptor fd;
     std::size_t fileSize = 0; // from fstat; 0 when unknown
-    std::size_t bytesRead = 0;
-    std::unique_ptr<char[]> block;
-    std::size_t pos = 0, len = 0;
-    bool eof = false;  // read() has returned 0
-    bool done = false; // reading ended (end of file, parse error or read error)
     std::size_t lines = 0;
-    std::string carry;   // the start of a line that crosses a block boundary
-    std::string scratch; // a line with lone CRs, after dropping them
+    // For next() and readAll(rows): the file read whole, the rows delivered so far, and the
+    // failure that comes after them.
+    bool loaded = false;
+    SubtitleList list;
+    std::size_t delivered = 0;
+    std::exception_ptr failure;
 
-    // Reads the next block; false at the end of the file.
-    bool fill() {
-        pos = len = 0;
-        if (eof) return false;
-        for (;;) {
-            const ssize_t n = ::read(fd.get(), block.get(), kBlockSize);
-            if (n > 0) {
-                len = static_cast<std::size_t>(n);
-                bytesRead += len;
-                return true;
-            }
-            if (n == 0) {
-                eof = true;
-                return false;
-            }
-            if (errno != EINTR) {
-                const int error = errno;
-                finish();
-                ThrowIo("Read error on file", path, error);
-            }
+    // Reads the file into list's buffer and indexes its rows.
+    void readInto(SubtitleList& list);
+    void index(SubtitleList& list, std::size_t end);
+    // Reads the file into `list` for delivery one row at a time.
+    void load() {
+        if (loaded) return;
+        loaded = true;
+        try {
+            readInto(list);
+        } catch (const Error&) {
+            failure = std::current_exception();
         }
     }
-
-    void finish() {
-        done = true;
-        fd.reset();
-        block.reset();
-        len = pos = 0;
-        std::string().swap(carry);
-        std::string().swap(scratch);
-    }
-
-    // The next line without its line end and with lone CRs dropped; false at the end of the
-    // file. The view stays valid until the next call.
-    bool nextLine(std::string_view& line) {
-        if (done) return false;
-        if (pos == len && !fill()) {
-            finish();
-            return false;
+    // Rethrows the failure once every row before it was delivered.
+    void failIfDone() {
+        if (delivered < list.count() || !failure) return;
+        const std::exception_ptr e = std::exchange(failure, nullptr);
+        try {
+            std::rethrow_exception(e);
+        } catch (const ParseError& parse) {
+            lines = parse.line;
+            throw;
         }
-        if (block[pos] == kCtrlZ) {
-            finish();
-            return false;
-        }
-        ++lines;
-        carry.clear();
-        bool fromCarry = false;
-        for (;;) {
-            const char* begin = block.get() + pos;
-            const auto* lf = static_cast<const char*>(std::memchr(begin, '\n', len - pos));
-            if (lf) {
-                const std::size_t n = static_cast<std::size_t>(lf - begin);
-                pos += n + 1;
-                if (fromCarry) {
-                    carry.append(begin, n);
-                    line = carry;
-                } else {
-                    line = std::string_view(begin, n);
-                }
-                break;
-            }
-            carry.append(begin, len - pos);
-            fromCarry = true;
-            if (!fill()) { // the last line has no line end
-                line = carry;
-                break;
-            }
-        }
-        // CR LF ends a line; a CR on its own is dropped. Either way no CR stays.
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        if (std::memchr(line.data(), '\r', line.size())) {
-            scratch.clear();
-            for (char c : line) {
-                if (c != '\r') scratch.push_back(c);
-            }
-            line = scratch;
-        }
-        return true;
-    }
-
-    [[noreturn]] void failParse(std::string_view line) {
-        std::string text(line);
-        const std::size_t n = lines;
-        finish();
-        throw ParseError(n, std::move(text));
-    }
-
-    // An estimate of the rows left, from the line length in the current block.
-    std::size_t estimateRemainingRows() {
-        if (done || fileSize == 0) return 0;
-        if (pos == len && !fill()) return 0;
-        std::size_t lfs = 0;
-        const char* p = block.get() + pos;
-        const char* const end = block.get() + len;
-        while ((p = static_cast<const char*>(std::memchr(p, '\n', end - p))) != nullptr) {
-            ++lfs;
-            ++p;
-        }
-        const std::size_t sample = len - pos;
-        const std::size_t remaining = fileSize > bytesRead ? fileSize - bytesRead + sample : sample;
-        if (lfs == 0) return 1;
-        return static_cast<std::size_t>(static_cast<double>(remaining) * lfs / sample * 1.02) + 1;
     }
 };
+
+void MicroDvdReader::Impl::readInto(SubtitleList& out) {
+    out.clear();
+    HugeBuffer& buffer = out.buffer();
+    // Room for the file as fstat saw it and a little more, which also tells a file that grew.
+    buffer.reserve(fileSize + 4096);
+    int readError = 0;
+    for (;;) {
+        if (buffer.capacity() == buffer.size()) buffer.grow(kBlockSize);
+        const std::size_t room = buffer.capacity() - buffer.size();
+        const ssize_t n = ::read(fd.get(), buffer.data() + buffer.size(), room);
+        if (n > 0) {
+            buffer.resize(buffer.size() + static_cast<std::size_t>(n));
+            continue;
+        }
+        if (n == 0) break;
+        if (errno == EINTR) continue;
+        readError = errno;
+        break;
+    }
+    fd.reset();
+    if (readError == 0) {
+        index(out, buffer.size());
+        return;
+    }
+    // The complete lines read before the failure give their rows; then the error.
+    const char* data = buffer.data();
+    const void* lastLf = buffer.size() ? ::memrchr(data, '\n', buffer.size()) : nullptr;
+    const std::size_t complete =
+        lastLf ? static_cast<std::size_t>(static_cast<const char*>(lastLf) - data) + 1 : 0;
+    index(out, complete);
+    ThrowIo("Read error on file", path, readError);
+}
+
+void MicroDvdReader::Impl::index(SubtitleList& out, std::size_t end) {
+    HugeBuffer& buffer = out.buffer();
+    char* const b = buffer.data();
+    // A first guess at the number of rows, from the first lines, so that the index grows rarely.
+    if (end > 0) {
+        const std::size_t sample = std::min<std::size_t>(end, 64 * 1024);
+        const auto lfs = static_cast<std::size_t>(std::count(b, b + sample, '\n'));
+        out.reserveRows(lfs == 0 ? 1 : end / sample * lfs + lfs + 16);
+    }
+    std::size_t pos = 0;
+    while (pos < end) {
+        if (b[pos] == kCtrlZ) break;
+        ++lines;
+        const auto* lf = static_cast<const char*>(std::memchr(b + pos, '\n', end - pos));
+        std::size_t lineEnd = lf ? static_cast<std::size_t>(lf - b) : end;
+        const std::size_t next = lf ? lineEnd + 1 : end;
+        // CR LF ends a line; a CR on its own is dropped. Either way no CR stays.
+        if (lineEnd > pos && b[lineEnd - 1] == '\r') --lineEnd;
+        if (std::memchr(b + pos, '\r', lineEnd - pos)) {
+            lineEnd = static_cast<std::size_t>(std::remove(b + pos, b + lineEnd, '\r') - b);
+        }
+        const std::string_view line(b + pos, lineEnd - pos);
+        LineFields f;
+        if (!SplitLine(line, f)) throw ParseError(lines, std::string(line));
+        const char* const start = b + pos + 1;
+        if (f.start.data() != start || f.end.data() != start + f.start.size() + 2) {
+            char* p = b + pos;
+            *p++ = '{';
+            std::memmove(p, f.start.data(), f.start.size());
+            p += f.start.size();
+            *p++ = '}';
+            *p++ = '{';
+            std::memmove(p, f.end.data(), f.end.size());
+            p += f.end.size();
+            *p++ = '}';
+            std::memmove(p, f.text.data(), f.text.size());
+        }
+        out.indexLine(pos, f.start.size(), f.end.size(), f.text.size());
+        pos = next;
+    }
+    // Bytes after a Ctrl-Z, or after the last complete line, belong to no row.
+    buffer.resize(pos);
+}
 
 MicroDvdReader::MicroDvdReader(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 MicroDvdReader::MicroDvdReader(MicroDvdReader&&) noexcept = default;
@@ -234,34 +238,46 @@ MicroDvdReader MicroDvdReader::Open(const std::filesystem::path& path) {
     if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0)
         ThrowIo("Cannot open file", path, errno);
     if (st.st_size > 0) impl->fileSize = static_cast<std::size_t>(st.st_size);
-    impl->block = std::make_unique_for_overwrite<char[]>(kBlockSize);
     return MicroDvdReader(std::move(impl));
 }
 
 bool MicroDvdReader::next(SubtitleRow& row) {
-    std::string_view line;
-    if (!impl_->nextLine(line)) return false;
-    LineFields fields;
-    if (!SplitLine(line, fields)) impl_->failParse(line);
-    row.start.assign(fields.start);
-    row.end.assign(fields.end);
-    row.text.assign(fields.text);
+    impl_->load();
+    impl_->failIfDone();
+    if (impl_->delivered >= impl_->list.count()) {
+        impl_->list.clear();
+        return false;
+    }
+    const RowView view = impl_->list.at(impl_->delivered++);
+    impl_->lines = impl_->delivered;
+    row.start.assign(view.start);
+    row.end.assign(view.end);
+    row.text.assign(view.text);
     return true;
 }
 
 void MicroDvdReader::readAll(std::vector<SubtitleRow>& rows) {
-    const std::size_t estimate = impl_->estimateRemainingRows();
-    if (estimate > 0) rows.reserve(rows.size() + estimate);
-    std::string_view line;
-    LineFields fields;
-    while (impl_->nextLine(line)) {
-        if (!SplitLine(line, fields)) impl_->failParse(line);
-        rows.emplace_back(SubtitleRow{std::string(fields.start), std::string(fields.end),
-                                      std::string(fields.text)});
+    impl_->load();
+    rows.reserve(rows.size() + impl_->list.count() - impl_->delivered);
+    while (impl_->delivered < impl_->list.count()) {
+        rows.push_back(impl_->list.at(impl_->delivered++).toRow());
+        impl_->lines = impl_->delivered;
     }
-    // A file whose first block misled the estimate leaves spare room (or a doubled vector):
-    // give it back once the list is complete.
-    if (rows.capacity() > rows.size() + rows.size() / 4 + 1024) rows.shrink_to_fit();
+    impl_->failIfDone();
+    impl_->list.clear();
+}
+
+void MicroDvdReader::readAll(SubtitleList& list) {
+    if (impl_->loaded) {
+        // Rows were taken one by one before: the rest follow them.
+        std::vector<SubtitleRow> rest;
+        readAll(rest);
+        for (const SubtitleRow& row : rest)
+            list.append(row);
+        return;
+    }
+    impl_->loaded = true;
+    impl_->readInto(list);
 }
 
 std::size_t MicroDvdReader::lineCount() const {
@@ -273,6 +289,13 @@ std::vector<SubtitleRow> ReadMicroDvdFile(const std::filesystem::path& path) {
     std::vector<SubtitleRow> rows;
     reader.readAll(rows);
     return rows;
+}
+
+SubtitleList ReadMicroDvdList(const std::filesystem::path& path) {
+    MicroDvdReader reader = MicroDvdReader::Open(path);
+    SubtitleList list;
+    reader.readAll(list);
+    return list;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -403,49 +426,31 @@ private:
     std::size_t written_ = 0, started_ = 0;
 };
 
-// Collects lines in a large block and writes it out whenever the next line would not fit.
-class LineWriter {
+// Collects small pieces in a large block and writes it out when the next piece would not fit; a
+// large piece goes out directly from where it lies.
+class SpanWriter {
 public:
-    explicit LineWriter(OutputFile& file)
-        : file_(file), block_(std::make_unique_for_overwrite<char[]>(kBlockSize)) {}
+    explicit SpanWriter(OutputFile& file) : file_(file) {}
 
-    void writeRow(const SubtitleRow& row) {
-        const std::size_t size = row.start.size() + row.end.size() + row.text.size() + 6;
-        if (used_ + size > kBlockSize) flush();
-        if (size > kBlockSize) { // a line longer than the block goes out in pieces
-            const std::string* parts[] = {&row.start, &row.end, &row.text};
-            const char* glue[] = {"{", "}{", "}", "\r\n"};
-            for (int i = 0; i < 3; ++i) {
-                file_.write(glue[i], std::strlen(glue[i]));
-                file_.write(parts[i]->data(), parts[i]->size());
-            }
-            file_.write(glue[3], 2);
+    void write(const char* data, std::size_t size) {
+        if (size >= kDirect) {
+            flush();
+            file_.write(data, size);
             return;
         }
-        char* p = block_.get() + used_;
-        *p++ = '{';
-        p = put(p, row.start);
-        *p++ = '}';
-        *p++ = '{';
-        p = put(p, row.end);
-        *p++ = '}';
-        p = put(p, row.text);
-        *p++ = '\r';
-        *p++ = '\n';
+        if (!block_) block_ = std::make_unique_for_overwrite<char[]>(kBlockSize);
+        if (used_ + size > kBlockSize) flush();
+        std::memcpy(block_.get() + used_, data, size);
         used_ += size;
     }
 
     void flush() {
-        file_.write(block_.get(), used_);
+        if (used_ > 0) file_.write(block_.get(), used_);
         used_ = 0;
     }
 
 private:
-    static char* put(char* p, const std::string& s) {
-        std::memcpy(p, s.data(), s.size());
-        return p + s.size();
-    }
-
+    static constexpr std::size_t kDirect = kBlockSize / 4;
     OutputFile& file_;
     std::unique_ptr<char[]> block_;
     std::size_t used_ = 0;
@@ -454,6 +459,10 @@ private:
 } // namespace
 
 void WriteMicroDvd(const std::filesystem::path& path, const std::vector<SubtitleRow>& rows) {
+    WriteMicroDvd(path, SubtitleList(rows));
+}
+
+void WriteMicroDvd(const std::filesystem::path& path, const SubtitleList& list) {
     const std::filesystem::path target = ResolveLinks(path);
     mode_t mode = NewFileMode();
     struct stat st {};
@@ -469,19 +478,20 @@ void WriteMicroDvd(const std::filesystem::path& path, const std::vector<Subtitle
             ThrowIo("Cannot write file", path, errno);
     }
 
+    // The list's lines are "{start}{end}text", most of them with their CR LF, one after the
+    // other in its buffer: they go out as they lie, in as few pieces as they allow.
     std::size_t size = 0;
-    for (const SubtitleRow& row : rows)
-        size += row.start.size() + row.end.size() + row.text.size() + 6;
+    list.forEachSpan([&size](std::string_view bytes, bool addLineEnd) {
+        size += bytes.size() + (addLineEnd ? 2 : 0);
+    });
     OutputFile file(path, target, exists ? &st : nullptr, size);
-    LineWriter writer(file);
-    for (const SubtitleRow& row : rows)
-        writer.writeRow(row);
+    SpanWriter writer(file);
+    list.forEachSpan([&writer](std::string_view bytes, bool addLineEnd) {
+        writer.write(bytes.data(), bytes.size());
+        if (addLineEnd) writer.write("\r\n", 2);
+    });
     writer.flush();
     file.commit(mode, exists ? &st : nullptr);
-}
-
-void WriteMicroDvd(const std::filesystem::path& path, const SubtitleList& list) {
-    WriteMicroDvd(path, list.rows());
 }
 
 } // namespace lintaro

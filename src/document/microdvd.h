@@ -32,6 +32,9 @@ public:
     bool next(SubtitleRow& row);
     // Appends every remaining row to rows; rows read before a failure stay in rows.
     void readAll(std::vector<SubtitleRow>& rows);
+    // Replaces list's rows by the file's: the file's bytes become the list's buffer, read at
+    // once. Rows read before a failure stay in list.
+    void readAll(SubtitleList& list);
     // Lines read so far (1-based number of the last line read).
     std::size_t lineCount() const;
 
@@ -43,6 +46,7 @@ private:
 
 // Opens and reads a whole file; throws IoError or ParseError as the reader does.
 std::vector<SubtitleRow> ReadMicroDvdFile(const std::filesystem::path& path);
+SubtitleList ReadMicroDvdList(const std::filesystem::path& path);
 
 // Writes one "{start}{end}text" CR LF line per row. The file is replaced only once everything
 // was written and flushed: on failure the old file is untouched and IoError names the file and

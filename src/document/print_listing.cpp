@@ -2,7 +2,7 @@
 
 namespace lintaro {
 
-void AppendListingLine(std::string& out, const SubtitleRow& row, bool frames, bool texts) {
+void AppendListingLine(std::string& out, RowView row, bool frames, bool texts) {
     if (frames) {
         out += row.start;
         out += " - ";

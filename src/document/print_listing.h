@@ -8,7 +8,7 @@ namespace lintaro {
 
 // Appends the line of one row: when frames is set, the start text, " - ", the end text, ":" and
 // a tab; then, when texts is set, the subtitle text with each "|" turned into a space.
-void AppendListingLine(std::string& out, const SubtitleRow& row, bool frames, bool texts);
+void AppendListingLine(std::string& out, RowView row, bool frames, bool texts);
 
 // The rows' lines joined by "\n" (no newline after the last). An empty list gives an empty text.
 std::string PrintListing(const SubtitleList& list, bool frames, bool texts);

@@ -403,6 +403,29 @@ void CodePageDetector::add(std::string_view piece) {
     }
 }
 
+void CodePageDetector::addText(std::string_view text) {
+    if (utf8_ && !IsValidUtf8(text)) utf8_ = false;
+    // The lines that hold non-ASCII bytes, each bounded, until the sample is full.
+    std::size_t from = 0;
+    while (sample_.size() < kSampleBytes && from < text.size()) {
+        const std::size_t first = FirstNonAscii(text.substr(from));
+        if (first == std::string_view::npos) break;
+        const std::size_t at = from + first;
+        // From the line's start and up to its end, at most kSampleContext bytes either way.
+        const std::size_t lo = std::max(from, at > kSampleContext ? at - kSampleContext : 0);
+        const std::size_t lf = text.substr(lo, at - lo).rfind('\n');
+        const std::size_t begin = lf == std::string_view::npos ? lo : lo + lf + 1;
+        const std::size_t next = text.substr(at, kSampleContext).find('\n');
+        std::size_t end = next == std::string_view::npos
+                              ? std::min(text.size(), at + kSampleContext)
+                              : at + next;
+        end = std::min(end, begin + (kSampleBytes - sample_.size()));
+        sample_.append(text.substr(begin, end - begin));
+        sample_ += '\n';
+        from = std::max(end, at + 1);
+    }
+}
+
 namespace {
 
 // The offered 8-bit code page a detector's name stands for.

@@ -48,6 +48,9 @@ bool SetCodePage(const QString& name);
 class CodePageDetector {
 public:
     void add(std::string_view piece);
+    // Many lines at once (a whole file's bytes, say): checked for UTF-8 at memory speed; only
+    // lines with non-ASCII bytes, up to the sample's bound, go into the sample.
+    void addText(std::string_view text);
     QString result() const;
 
 private:

@@ -4,6 +4,7 @@
 #include "timing/conversions.h"
 
 #include <charconv>
+#include <cstring>
 
 namespace lintaro {
 
@@ -31,11 +32,9 @@ int64_t RetimedValue(std::string_view frameText, const RetimeParams& params) {
     return RoundHalfEven(frame * params.factor + static_cast<double>(params.offset));
 }
 
-void AssignRetimed(std::string& out, std::string_view frameText, const RetimeParams& params) {
-    char digits[24];
-    const auto result =
-        std::to_chars(digits, digits + sizeof digits, RetimedValue(frameText, params));
-    out.assign(digits, result.ptr);
+// Writes the re-timed frame at p (at most 20 characters) and returns the end.
+char* PutRetimed(char* p, std::string_view frameText, const RetimeParams& params) {
+    return std::to_chars(p, p + 20, RetimedValue(frameText, params)).ptr;
 }
 
 } // namespace
@@ -46,18 +45,47 @@ std::string RetimeFrame(std::string_view frameText, const RetimeParams& params) 
 
 void RetimeRows(const std::vector<SubtitleRow>& src, const RetimeParams& params,
                 std::vector<SubtitleRow>& dst) {
-    dst.reserve(dst.size() + src.size());
-    for (const SubtitleRow& row : src) {
-        // Built in place; a row whose frame does not convert is taken off again.
-        SubtitleRow& out = dst.emplace_back();
-        try {
-            AssignRetimed(out.start, row.start, params);
-            if (!row.end.empty()) AssignRetimed(out.end, row.end, params);
-        } catch (...) {
-            dst.pop_back();
-            throw;
-        }
-        out.text = row.text;
+    SubtitleList out;
+    try {
+        RetimeList(SubtitleList(src), params, out);
+    } catch (...) {
+        for (const SubtitleRow& row : out.rows())
+            dst.push_back(row);
+        throw;
+    }
+    dst.reserve(dst.size() + out.count());
+    for (std::size_t i = 0; i < out.count(); ++i)
+        dst.push_back(out.at(i).toRow());
+}
+
+void RetimeList(const SubtitleList& src, const RetimeParams& params, SubtitleList& dst) {
+    const std::size_t n = src.count();
+    // A re-timed frame has at most 20 characters: the bytes of every line are known to fit in
+    // the source's bytes plus 40 a row. Only what is written takes memory.
+    HugeBuffer& bytes = dst.buffer();
+    bytes.reserve(bytes.size() + src.liveBytes() + 42 * n);
+    dst.reserveRows(dst.count() + n);
+    for (std::size_t i = 0; i < n; ++i) {
+        const RowView row = src.at(i);
+        const std::size_t line = bytes.size();
+        char* const first = bytes.data() + line;
+        char* p = first;
+        *p++ = '{';
+        p = PutRetimed(p, row.start, params);
+        const std::size_t start = static_cast<std::size_t>(p - first) - 1;
+        *p++ = '}';
+        *p++ = '{';
+        char* const endFrom = p;
+        if (!row.end.empty()) p = PutRetimed(p, row.end, params);
+        const std::size_t end = static_cast<std::size_t>(p - endFrom);
+        *p++ = '}';
+        if (!row.text.empty()) std::memcpy(p, row.text.data(), row.text.size());
+        p += row.text.size();
+        *p++ = '\r';
+        *p++ = '\n';
+        // A row whose frame did not convert has thrown by now and is not in the list.
+        bytes.resize(line + static_cast<std::size_t>(p - first));
+        dst.indexLine(line, start, end, row.text.size());
     }
 }
 

@@ -36,5 +36,7 @@ std::string RetimeFrame(std::string_view frameText, const RetimeParams& params);
 // appended.
 void RetimeRows(const std::vector<SubtitleRow>& src, const RetimeParams& params,
                 std::vector<SubtitleRow>& dst);
+// The same into a list: dst's buffer is sized once for all the rows and written in order.
+void RetimeList(const SubtitleList& src, const RetimeParams& params, SubtitleList& dst);
 
 } // namespace lintaro

@@ -166,18 +166,20 @@ void TPrintForm::guarded(void (TPrintForm::*handler)()) {
 // Each row's line is turned into text as it is built, so that no second copy of the whole
 // listing, in bytes, is made on the way.
 QString TPrintForm::ListingText(const SubtitleList& list, bool frames, bool texts) {
-    const std::vector<SubtitleRow>& rows = list.rows();
-    qsizetype size = qsizetype(rows.size()); // the line ends
-    for (const SubtitleRow& row : rows)
+    const std::size_t n = list.count();
+    qsizetype size = qsizetype(n); // the line ends
+    for (std::size_t i = 0; i < n; ++i) {
+        const RowView row = list.at(i);
         size += qsizetype((frames ? row.start.size() + row.end.size() + 5 : 0) +
                           (texts ? row.text.size() : 0));
+    }
     QString text;
     text.reserve(size); // text never has more units than bytes
     std::string line;
-    for (std::size_t i = 0; i < rows.size(); ++i) {
+    for (std::size_t i = 0; i < n; ++i) {
         if (i > 0) text += QLatin1Char('\n');
         line.clear();
-        AppendListingLine(line, rows[i], frames, texts);
+        AppendListingLine(line, list.at(i), frames, texts);
         text += BytesToQString(line);
     }
     return text;

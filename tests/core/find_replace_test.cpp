@@ -96,7 +96,7 @@ TEST(ReplaceFirstInRows, CountsChangedRowsAndLeavesStartsAndEnds) {
     EXPECT_EQ(done.last, 3u);
     std::vector<std::string> texts;
     for (std::size_t i = 0; i < list.count(); ++i) {
-        texts.push_back(list.at(i).text);
+        texts.emplace_back(list.at(i).text);
         EXPECT_EQ(list.at(i).start, before.at(i).start);
         EXPECT_EQ(list.at(i).end, before.at(i).end);
     }
