@@ -295,6 +295,44 @@ TEST(WriteMicroDvd, RowsReadBackUnchanged) {
     EXPECT_TRUE(ReadMicroDvdFile(dir / "large.sub") == large);
 }
 
+// A loaded list keeps the file's bytes: saved again, each line comes back in the writer's form,
+// the lines the reader had to rewrite (text around the fields, CRs, LF alone, no line end) too.
+TEST(WriteMicroDvd, ALoadedListSavesItsLinesInTheWritersForm) {
+    const std::string in = "{1}{2}plain\r\n"
+                           "xx{3} junk {4}around\r\n"
+                           "{5}{6}lone\rcr\r\r\n"
+                           "{7}{}lf alone\n"
+                           "{8}{9}{a}|b}\r\n"
+                           "{10}{11}last";
+    const std::string out = "{1}{2}plain\r\n"
+                            "{3}{4}around\r\n"
+                            "{5}{6}lonecr\r\n"
+                            "{7}{}lf alone\r\n"
+                            "{8}{9}{a}|b}\r\n"
+                            "{10}{11}last\r\n";
+    ScratchDir dir;
+    WriteBytes(dir / "in.sub", in);
+    SubtitleList list = ReadMicroDvdList(dir / "in.sub");
+    WriteMicroDvd(dir / "out.sub", list);
+    EXPECT_EQ(ReadBytes(dir / "out.sub"), out);
+    // Edited rows, in place and moved to the buffer's end, go out the same way.
+    list.setText(0, "p");
+    list.setText(3, "a longer text than before");
+    list.insert(1, {"2", "3", "new"});
+    list.remove(5);
+    WriteMicroDvd(dir / "edited.sub", list);
+    EXPECT_EQ(ReadBytes(dir / "edited.sub"), "{1}{2}p\r\n"
+                                             "{2}{3}new\r\n"
+                                             "{3}{4}around\r\n"
+                                             "{5}{6}lonecr\r\n"
+                                             "{7}{}a longer text than before\r\n"
+                                             "{10}{11}last\r\n");
+    // A file in the writer's form comes back byte for byte.
+    WriteBytes(dir / "same.sub", out);
+    WriteMicroDvd(dir / "again.sub", ReadMicroDvdList(dir / "same.sub"));
+    EXPECT_EQ(ReadBytes(dir / "again.sub"), out);
+}
+
 TEST(WriteMicroDvd, KeepsModeOwnerAndWritesThroughLinks) {
     ScratchDir dir;
     const auto target = dir / "real.sub";

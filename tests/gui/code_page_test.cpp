@@ -196,6 +196,33 @@ TEST(CodePageDetection, Utf8IsTakenOnlyWhenEveryPieceIsValid) {
     EXPECT_NE(Detect({"\xED\xA0\x80"}), "UTF-8"); // an encoded surrogate
 }
 
+// A whole file's bytes at once: the same answers as its pieces one by one, a stray byte found
+// anywhere, and a sample that stays bounded however much of the file is non-ASCII.
+TEST(CodePageDetection, AWholeFileAtOnce) {
+    auto detectText = [](const std::string& text) {
+        CodePageDetector detector;
+        detector.addText(text);
+        return detector.result();
+    };
+    const std::string slovene = "{1}{2}\xC8" "akal sem te pred \x9A" "olo|vso no\xE8.\r\n";
+    EXPECT_EQ(detectText(slovene), "Windows-1250");
+    std::string utf8;
+    for (int i = 0; i < 100000; ++i)
+        utf8 += "{" + std::to_string(i) + "}{}\xC4\x8D" "as \xF0\x9F\x98\x80|x\r\n";
+    EXPECT_EQ(detectText(utf8), "UTF-8");
+    EXPECT_NE(detectText(utf8 + "{9}{9}x\xE8\r\n"), "UTF-8");
+    // A sequence cut by a line end is no character.
+    EXPECT_NE(detectText("{1}{2}\xC4\r\n\x8D"), "UTF-8");
+    const std::string cyrillic = "{1}{2}\xC5\xF9\xB8 \xEE\xE4\xE8\xED \xE4\xE5\xED\xFC, \xE8 "
+                                 "\xEC\xFB \xE4\xEE\xEC\xE0.\r\n";
+    std::string many;
+    while (many.size() < (8u << 20))
+        many += cyrillic;
+    EXPECT_EQ(detectText(many), "Windows-1251");
+    // One line of eight megabytes without a line end.
+    EXPECT_EQ(detectText(std::string(8u << 20, '\xE8')), detectText(std::string(1000, '\xE8')));
+}
+
 // ---------------------------------------------------------------------------------------------
 // The window
 
