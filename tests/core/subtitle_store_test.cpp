@@ -159,7 +159,7 @@ TEST(SubtitleStore, RandomEditsMatchAVectorOfRows) {
             static const std::size_t lengths[] = {0, 1, 2, 3, 10, 40, 300, 4096, 5000};
             std::string t(lengths[pick(std::size(lengths))], 'a');
             for (char& ch : t)
-                ch = static_cast<char>("ab|{}\r\n\xe8 "[pick(11)]);
+                ch = "ab|{}\r\n\xe8 "[pick(9)];
             return t;
         };
         SubtitleList list;
