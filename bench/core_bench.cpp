@@ -1,5 +1,6 @@
 // Loading, saving and re-timing a million rows, each beside a plain baseline doing the least
 // work that gives the same result.
+#include "bare_io.h"
 #include "document/microdvd.h"
 #include "generate.h"
 #include "timing/frame_ratio.h"
@@ -136,13 +137,24 @@ void BM_LoadBaselineViews(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(data.fileSize));
 }
 
+// The budgets' reference: the file read into one fresh buffer on huge pages; and the same on
+// ordinary pages, where touching each fresh page costs most of the time.
+void BM_BareReadHuge(benchmark::State& state) {
+    lintaro::bench::BareRead(state, TheData().input, true);
+}
+void BM_BareReadSmallPages(benchmark::State& state) {
+    lintaro::bench::BareRead(state, TheData().input, false);
+}
+
 void BM_Load(benchmark::State& state) {
     const Data& data = TheData();
     for (auto _ : state) {
-        Rows rows = lintaro::ReadMicroDvdFile(data.input);
-        if (rows.size() != kRows) state.SkipWithError("wrong row count");
-        benchmark::DoNotOptimize(rows.data());
-        DropUntimed(state, rows);
+        lintaro::SubtitleList list = lintaro::ReadMicroDvdList(data.input);
+        if (list.count() != kRows) state.SkipWithError("wrong row count");
+        benchmark::DoNotOptimize(list.bufferCapacity());
+        state.PauseTiming();
+        list.clear();
+        state.ResumeTiming();
     }
     state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(data.fileSize));
 }
@@ -159,29 +171,30 @@ std::size_t ResidentBytes() {
     return resident * static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
 }
 
-// The heap a loaded list holds (vector and strings, slack included), against the file's size.
+// The memory a loaded list holds (its buffer and index, mapped outside the heap, and any heap),
+// against the file's size.
 void BM_LoadMemory(benchmark::State& state) {
     const Data& data = TheData();
     for (auto _ : state) {
         ::malloc_trim(0);
         const std::size_t heapBefore = HeapInUse();
         const std::size_t rssBefore = ResidentBytes();
-        Rows rows = lintaro::ReadMicroDvdFile(data.input);
-        const std::size_t heap = HeapInUse() - heapBefore;
+        lintaro::SubtitleList rows = lintaro::ReadMicroDvdList(data.input);
         const std::size_t rss = ResidentBytes() - rssBefore;
+        const std::size_t heap = HeapInUse() - heapBefore;
         state.counters["heap_bytes"] = static_cast<double>(heap);
         state.counters["rss_bytes"] = static_cast<double>(rss);
         state.counters["file_bytes"] = static_cast<double>(data.fileSize);
         state.counters["heap_vs_file"] = static_cast<double>(heap) / data.fileSize;
         state.counters["rss_vs_file"] = static_cast<double>(rss) / data.fileSize;
-        DropUntimed(state, rows);
+        state.counters["rows"] = static_cast<double>(rows.count());
     }
 }
 
 // ---- Saving -------------------------------------------------------------------------------------
 
-const Rows& LoadedRows() {
-    static const Rows rows = lintaro::ReadMicroDvdFile(TheData().input);
+const lintaro::SubtitleList& LoadedRows() {
+    static const lintaro::SubtitleList rows = lintaro::ReadMicroDvdList(TheData().input);
     return rows;
 }
 
@@ -224,7 +237,7 @@ void BM_SaveBaselineSynced(benchmark::State& state) {
 
 void BM_Save(benchmark::State& state) {
     const Data& data = TheData();
-    const Rows& rows = LoadedRows();
+    const lintaro::SubtitleList& rows = LoadedRows();
     for (auto _ : state) {
         lintaro::WriteMicroDvd(data.output, rows);
         SettleDisk(state);
@@ -235,22 +248,26 @@ void BM_Save(benchmark::State& state) {
 // ---- Re-timing ----------------------------------------------------------------------------------
 
 void BM_Retime(benchmark::State& state) {
-    const Rows& src = LoadedRows();
+    const lintaro::SubtitleList& src = LoadedRows();
     // The worked example's options: 23.976 to 25 fps, 2 seconds and 10 frames of offset.
     const lintaro::FrameRateDecision fr = lintaro::DecideFrameRatio("23.976", "25", '.');
     const lintaro::RetimeOptions options{"10",           fr.srcText,    "2", "100000",
                                          fr.secsEnabled, fr.frameRatio, '.'};
     for (auto _ : state) {
-        Rows dst;
-        lintaro::RetimeRows(src, lintaro::ComputeRetimeParams(options), dst);
-        benchmark::DoNotOptimize(dst.data());
-        DropUntimed(state, dst);
+        lintaro::SubtitleList dst;
+        lintaro::RetimeList(src, lintaro::ComputeRetimeParams(options), dst);
+        benchmark::DoNotOptimize(dst.bufferCapacity());
+        state.PauseTiming();
+        dst.clear();
+        state.ResumeTiming();
     }
-    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(src.size()));
+    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(src.count()));
 }
 
 // The memory figure first, while the heap is fresh.
 BENCHMARK(BM_LoadMemory)->Iterations(1)->Repetitions(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BareReadHuge)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_BareReadSmallPages)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_LoadBaseline)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_LoadBaselineViews)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Load)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -6,6 +6,7 @@
 #include "MyLintaro/form1.h"
 #include "MyLintaro/subtitle_model.h"
 #include "MyLintaro/subtitle_view.h"
+#include "bare_io.h"
 #include "document/microdvd.h"
 #include "generate.h"
 #include "platform/byte_text.h"
@@ -87,11 +88,19 @@ Window& window() {
     return w;
 }
 
+// The budgets' reference: the file read into one fresh buffer on huge pages, and on ordinary ones.
+void BM_BareReadHuge(benchmark::State& state) {
+    lintaro::bench::BareRead(state, benchFile(), true);
+}
+void BM_BareReadSmallPages(benchmark::State& state) {
+    lintaro::bench::BareRead(state, benchFile(), false);
+}
+
 void BM_CoreReader(benchmark::State& state) {
     const auto path = benchFile();
     for (auto _ : state) {
-        auto rows = lintaro::ReadMicroDvdFile(path);
-        benchmark::DoNotOptimize(rows.data());
+        auto rows = lintaro::ReadMicroDvdList(path);
+        benchmark::DoNotOptimize(rows.count());
     }
 }
 
@@ -107,8 +116,8 @@ void BM_WindowLoad(benchmark::State& state) {
 void BM_CoreReaderUtf8(benchmark::State& state) {
     const auto path = benchFileUtf8();
     for (auto _ : state) {
-        auto rows = lintaro::ReadMicroDvdFile(path);
-        benchmark::DoNotOptimize(rows.data());
+        auto rows = lintaro::ReadMicroDvdList(path);
+        benchmark::DoNotOptimize(rows.count());
     }
 }
 
@@ -123,14 +132,10 @@ void BM_WindowLoadUtf8(benchmark::State& state) {
 
 // Picking the code page of a loaded file: every byte of the UTF-8 rows is checked.
 void BM_DetectCodePageUtf8(benchmark::State& state) {
-    const auto rows = lintaro::ReadMicroDvdFile(benchFileUtf8());
+    const auto rows = lintaro::ReadMicroDvdList(benchFileUtf8());
     for (auto _ : state) {
         lintaro::CodePageDetector detector;
-        for (const lintaro::SubtitleRow& row : rows) {
-            detector.add(row.start);
-            detector.add(row.end);
-            detector.add(row.text);
-        }
+        rows.forEachSpan([&detector](std::string_view bytes, bool) { detector.addText(bytes); });
         benchmark::DoNotOptimize(detector.result());
     }
 }
@@ -153,6 +158,34 @@ void BM_WindowApply(benchmark::State& state) {
     for (auto _ : state)
         w.apply("0");
     state.counters["rows"] = double(w.form->outModel()->count());
+}
+
+// Save through the window after Apply, beside writing the same number of bytes from one buffer,
+// with and without flushing them to the disk (Save flushes before it puts the file in place).
+std::filesystem::path saveFile() {
+    return benchFile().parent_path() / "gui_1m_out.sub";
+}
+
+void BM_WindowSave(benchmark::State& state) {
+    Window& w = window();
+    if (w.form->inModel()->count() != kRows) w.load();
+    if (w.form->outModel()->count() != kRows) w.apply("0");
+    const QString name = QString::fromStdString(saveFile().string());
+    for (auto _ : state) {
+        w.dialogs.saveAnswers.push_back(lintaro::FileChoice{name, 0});
+        w.form->SavetoFile1Click();
+        state.PauseTiming();
+        ::sync();
+        state.ResumeTiming();
+    }
+    state.counters["bytes"] = double(std::filesystem::file_size(saveFile()));
+}
+
+void BM_BareWriteSynced(benchmark::State& state) {
+    lintaro::bench::BareWrite(state, saveFile(), std::filesystem::file_size(benchFile()), true);
+}
+void BM_BareWrite(benchmark::State& state) {
+    lintaro::bench::BareWrite(state, saveFile(), std::filesystem::file_size(benchFile()), false);
 }
 
 void BM_WindowSelectLastRow(benchmark::State& state) {
@@ -198,6 +231,8 @@ void BM_WindowScroll(benchmark::State& state) {
     }
 }
 
+BENCHMARK(BM_BareReadHuge)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_BareReadSmallPages)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_CoreReader)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_WindowLoad)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_CoreReaderUtf8)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -205,6 +240,9 @@ BENCHMARK(BM_WindowLoadUtf8)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_DetectCodePageUtf8)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_WindowPaintHugeRow)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_WindowApply)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_WindowSave)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_BareWriteSynced)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_BareWrite)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_WindowSelectLastRow)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_WindowClickWithoutMirror)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_WindowScroll)->Unit(benchmark::kMillisecond)->UseRealTime();

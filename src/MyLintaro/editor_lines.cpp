@@ -57,13 +57,34 @@ QString AsEditorText(QString text) {
     return text;
 }
 
-LineBreaker::LineBreaker(const QTextEdit* editor) {
+LayoutSettings EditorLayoutSettings(const QTextEdit* editor) {
     const QTextDocument* doc = editor->document();
     const QTextLayout* model = LaidOut(editor, doc->firstBlock());
-    layout_.setFont(doc->defaultFont());
-    layout_.setTextOption(model->textOption());
+    LayoutSettings settings;
+    settings.font = doc->defaultFont();
+    settings.option = model->textOption();
+    if (model->lineCount() > 0) settings.width = model->lineAt(0).width();
+    return settings;
+}
+
+LineBreaker::LineBreaker(const QTextEdit* editor) {
+    const LayoutSettings settings = EditorLayoutSettings(editor);
+    layout_.setFont(settings.font);
+    layout_.setTextOption(settings.option);
     layout_.setCacheEnabled(false);
-    if (model->lineCount() > 0) width_ = model->lineAt(0).width();
+    width_ = settings.width;
+}
+
+LineBreaker::LineBreaker(const LayoutSettings& settings) {
+    // A copy of a QFont shares its private part, font engine cache included, with the original;
+    // a font read back from its description has a private part of its own.
+    QFont font;
+    font.fromString(settings.font.toString());
+    font.setResolveMask(settings.font.resolveMask());
+    layout_.setFont(font == settings.font ? font : settings.font);
+    layout_.setTextOption(settings.option);
+    layout_.setCacheEnabled(false);
+    width_ = settings.width;
 }
 
 void LineBreaker::lines(const QString& text, QStringList& out) {

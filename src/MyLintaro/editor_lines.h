@@ -2,9 +2,11 @@
 // The subtitle editor's text as the line-editing commands read it: its displayed lines, its whole
 // text with CR LF between paragraphs, and a layout of its own that breaks any text into the lines
 // the editor would show, without going through the editor.
+#include <QFont>
 #include <QString>
 #include <QStringList>
 #include <QTextLayout>
+#include <QTextOption>
 
 class QTextEdit;
 
@@ -23,11 +25,23 @@ QString EditorRawText(const QTextEdit* editor);
 // A text as the editor would hold it after setPlainText: CR LF, CR and LF become "\n".
 QString AsEditorText(QString text);
 
+// What breaks a paragraph into the editor's lines: its font, text options and line width, read
+// from the editor's own layout. Plain values, so that a breaker can be made on another thread.
+struct LayoutSettings {
+    QFont font;
+    QTextOption option;
+    qreal width = 0;
+};
+LayoutSettings EditorLayoutSettings(const QTextEdit* editor);
+
 // Breaks texts into lines exactly as the editor would show them: same font, text options and
 // line width, read from the editor's own layout when the breaker is made.
 class LineBreaker {
 public:
     explicit LineBreaker(const QTextEdit* editor);
+    // A breaker of its own, for the thread that makes it: its font shares nothing with the
+    // settings' one, whose cached font engines belong to the thread that made them.
+    explicit LineBreaker(const LayoutSettings& settings);
     // The lines the editor would show after setPlainText(text), counted as EditorLines counts.
     void lines(const QString& text, QStringList& out);
     qreal lineWidth() const { return width_; }

@@ -225,6 +225,12 @@ private:
     // The editor's right indent in points and whether it wraps its lines (on at start).
     int RightIndent = 0;
     bool EditorWordWrap = true;
+
+public:
+    // How many threads "Apply new LB" lays rows out on; 0 for one per core.
+    int LayoutThreads = 0;
+
+private:
     // While Modify runs Delete: the row Delete selects is scrolled to once, by Modify.
     bool modifying = false;
 

@@ -2,6 +2,7 @@
 // "Apply new LB", which re-breaks the texts of all destination rows.
 #include "MyLintaro/editor_lines.h"
 #include "MyLintaro/form1.h"
+#include "MyLintaro/parallel_breaker.h"
 #include "MyLintaro/subtitle_model.h"
 #include "document/text_forms.h"
 #include "platform/byte_text.h"
@@ -171,6 +172,37 @@ void TForm1::newlineClick() {
     }
 }
 
+namespace {
+
+// Rows laid out between two looks at the progress; each thread takes an equal share of them.
+constexpr std::size_t kLayoutBatch = 4096;
+
+// The texts a batch of rows gets: for each row, whether its text changes and to what.
+struct BrokenBatch {
+    std::size_t first = 0, size = 0;
+    std::vector<std::string> texts;
+    std::vector<char> changed;
+    std::vector<char> editorChanged; // per thread
+};
+
+// Row i's text, broken at the ruler as the editor would show it (its old breaks dropped first
+// when discard is set), in stored form.
+std::string BreakRow(LineBreaker& breaker, std::string_view stored, bool discard,
+                     const QString& saved, char& editorChanged, QStringList& qlines,
+                     std::vector<std::string>& lines) {
+    const bool dropBreaks = discard && stored.find('|') != std::string_view::npos;
+    const QString text = BytesToQString(dropBreaks ? PipesToSpaces(stored) : stored);
+    if (!editorChanged && AsEditorText(text) != saved) editorChanged = 1;
+    qlines.clear();
+    breaker.lines(text, qlines);
+    lines.clear();
+    for (const QString& line : qlines)
+        lines.push_back(QStringToBytes(line));
+    return EditorLinesToPipes(lines);
+}
+
+} // namespace
+
 void TForm1::Button2Click() {
     const std::size_t rows = OutModel->count();
     if (rows == 0) return;
@@ -180,35 +212,66 @@ void TForm1::Button2Click() {
     WaitCursor wait;
     RowProgress progress(this, "Applying new line breaks...", rows);
 
-    // The editor keeps its text: each row is broken by a layout set up like it, with its font,
-    // its width and the ruler's indent, which gives the lines the editor would show.
-    const QString saved = EditorRawText(Besedilo);
-    std::unique_ptr<LineBreaker> breaker;
-    if (wrap) {
-        ApplyRuler();
-        breaker = std::make_unique<LineBreaker>(Besedilo);
-    }
-    // Whether the editor's text would have changed on the way, which runs its change handler.
-    bool editorChanged = false;
-    QStringList qlines;
-    std::vector<std::string> lines;
-    OutModel->editTexts([&](std::size_t i, std::string_view stored, std::string& changed) {
-        progress.at(i);
-        const bool dropBreaks = discard && stored.find('|') != std::string_view::npos;
-        if (!wrap) {
-            if (!dropBreaks) return false;
+    if (!wrap) {
+        OutModel->editTexts([&](std::size_t i, std::string_view stored, std::string& changed) {
+            progress.at(i);
+            if (stored.find('|') == std::string_view::npos) return false;
             changed = PipesToSpaces(stored);
             return true;
-        }
-        const QString text = BytesToQString(dropBreaks ? PipesToSpaces(stored) : stored);
-        if (!editorChanged && AsEditorText(text) != saved) editorChanged = true;
-        qlines.clear();
-        breaker->lines(text, qlines);
-        lines.clear();
-        for (const QString& line : qlines)
-            lines.push_back(QStringToBytes(line));
-        changed = EditorLinesToPipes(lines);
-        return changed != stored;
-    });
-    if (editorChanged) BesediloChange();
+        });
+        return;
+    }
+
+    // The editor keeps its text: each row is broken by a layout set up like it, with its font,
+    // its width and the ruler's indent, which gives the lines the editor would show. The rows
+    // are laid out a batch at a time, on every core, and stored in list order.
+    const QString saved = EditorRawText(Besedilo);
+    ApplyRuler();
+    ParallelBreaker breakers(EditorLayoutSettings(Besedilo), LayoutThreads);
+    const SubtitleList& list = OutModel->list();
+    BrokenBatch batch;
+    batch.editorChanged.assign(std::size_t(breakers.threads()), 0);
+    const auto layBatch = [&](std::size_t first) {
+        batch.first = first;
+        batch.size = std::min(kLayoutBatch, rows - first);
+        batch.texts.resize(batch.size);
+        batch.changed.assign(batch.size, 0);
+        const std::size_t share = (batch.size + std::size_t(breakers.threads()) - 1) /
+                                  std::size_t(breakers.threads());
+        breakers.run([&](LineBreaker& breaker, int k) {
+            QStringList qlines;
+            std::vector<std::string> lines;
+            const std::size_t from = std::size_t(k) * share;
+            const std::size_t to = std::min(batch.size, from + share);
+            for (std::size_t j = from; j < to; ++j) {
+                const std::string_view stored = list.at(batch.first + j).text;
+                std::string t = BreakRow(breaker, stored, discard, saved,
+                                         batch.editorChanged[std::size_t(k)], qlines, lines);
+                if (t == stored) continue;
+                batch.texts[j] = std::move(t);
+                batch.changed[j] = 1;
+            }
+        });
+    };
+    // Whether the editor's text would have changed on the way, which runs its change handler.
+    const auto editorChanged = [&] {
+        return std::find(batch.editorChanged.begin(), batch.editorChanged.end(), 1) !=
+               batch.editorChanged.end();
+    };
+    try {
+        OutModel->editTexts([&](std::size_t i, std::string_view, std::string& changed) {
+            if (i % kLayoutBatch == 0) {
+                progress.at(i);
+                layBatch(i);
+            }
+            const std::size_t j = i - batch.first;
+            if (!batch.changed[j]) return false;
+            changed.swap(batch.texts[j]);
+            return true;
+        });
+    } catch (...) {
+        if (editorChanged()) BesediloChange();
+        throw;
+    }
+    if (editorChanged()) BesediloChange();
 }

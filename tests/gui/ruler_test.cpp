@@ -245,6 +245,38 @@ TEST_F(RulerTest, ApplyNewLineBreaksMatchesAddForEveryFontAndMarker) {
     }
 }
 
+// The rows are laid out a batch at a time on several threads: whatever their number, every row
+// gets the editor's own lines, also in the batches after the first and with a font of its own.
+TEST_F(RulerTest, ApplyNewLineBreaksOnSeveralThreadsGivesTheEditorsLines) {
+    QTest::mouseClick(newline, Qt::LeftButton);
+    moveMarkerTo(150);
+    QFont font = editor->font();
+    font.setItalic(true);
+    font.setPointSize(13);
+    editor->setFont(font);
+    editor->document()->setDefaultFont(font);
+    const std::vector<std::string> texts = sampleTexts();
+    std::vector<std::string> expected;
+    for (const auto& t : texts)
+        expected.push_back(storedFromEditor(t));
+    std::vector<SubtitleRow> rows;
+    for (std::size_t i = 0; i < 10000; ++i) // more than two batches
+        rows.push_back({std::to_string(i), "", texts[i % texts.size()]});
+    for (int threads : {1, 2, 3}) {
+        SCOPED_TRACE(threads);
+        form->LayoutThreads = threads;
+        setDestination(rows);
+        click("Button2");
+        const auto result = destination();
+        ASSERT_EQ(result.size(), rows.size());
+        std::size_t wrong = 0;
+        for (std::size_t i = 0; i < rows.size(); ++i)
+            if (result[i].text != expected[i % texts.size()] && wrong++ < 5)
+                ADD_FAILURE() << "row " << i << ": " << result[i].text;
+    }
+    form->LayoutThreads = 0;
+}
+
 TEST_F(RulerTest, ApplyNewLineBreaksOnAnEmptyListOrUnchangedTextsChangesNothing) {
     QTest::mouseClick(newline, Qt::LeftButton);
     discardlb->setChecked(true);

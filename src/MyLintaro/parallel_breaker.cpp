@@ -1,0 +1,89 @@
+#include "MyLintaro/parallel_breaker.h"
+
+#include <QThread>
+
+#include <algorithm>
+
+namespace lintaro {
+
+namespace {
+
+// Whether a font read back from its description asks for exactly the same as the original.
+bool CopiesWhole(const QFont& font) {
+    QFont copy;
+    copy.fromString(font.toString());
+    copy.setResolveMask(font.resolveMask());
+    return copy == font;
+}
+
+} // namespace
+
+ParallelBreaker::ParallelBreaker(const LayoutSettings& settings, int threads)
+    : settings_(settings), own_(settings) {
+    if (threads <= 0) threads = std::max(1, QThread::idealThreadCount());
+    if (!CopiesWhole(settings.font)) threads = 1;
+    failures_.resize(std::size_t(threads));
+    for (int k = 1; k < threads; ++k)
+        helpers_.emplace_back([this, k] { helper(k); });
+}
+
+ParallelBreaker::~ParallelBreaker() {
+    {
+        const std::lock_guard lock(mutex_);
+        quit_ = true;
+    }
+    wake_.notify_all();
+    for (std::thread& t : helpers_)
+        t.join();
+}
+
+void ParallelBreaker::helper(int k) {
+    // Made on this thread, so that its font engines are this thread's.
+    LineBreaker breaker(settings_);
+    unsigned long seen = 0;
+    for (;;) {
+        const std::function<void(LineBreaker&, int)>* work;
+        {
+            std::unique_lock lock(mutex_);
+            wake_.wait(lock, [&] { return quit_ || round_ != seen; });
+            if (quit_) return;
+            seen = round_;
+            work = work_;
+        }
+        try {
+            (*work)(breaker, k);
+        } catch (...) {
+            failures_[std::size_t(k)] = std::current_exception();
+        }
+        {
+            const std::lock_guard lock(mutex_);
+            --running_;
+        }
+        done_.notify_one();
+    }
+}
+
+void ParallelBreaker::run(const std::function<void(LineBreaker&, int)>& work) {
+    {
+        const std::lock_guard lock(mutex_);
+        work_ = &work;
+        running_ = int(helpers_.size());
+        ++round_;
+    }
+    wake_.notify_all();
+    try {
+        work(own_, 0);
+    } catch (...) {
+        failures_[0] = std::current_exception();
+    }
+    {
+        std::unique_lock lock(mutex_);
+        done_.wait(lock, [&] { return running_ == 0; });
+        work_ = nullptr;
+    }
+    for (std::exception_ptr& failure : failures_) {
+        if (failure) std::rethrow_exception(std::exchange(failure, nullptr));
+    }
+}
+
+} // namespace lintaro

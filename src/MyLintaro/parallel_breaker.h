@@ -1,0 +1,46 @@
+#pragma once
+// Lays texts out into the editor's lines on every core: one breaker per thread, each with a font
+// of its own (the layout classes are reentrant, not thread-safe: an object is used by one thread
+// at a time, and a QFont copy would share its engine cache across threads).
+#include "MyLintaro/editor_lines.h"
+
+#include <condition_variable>
+#include <exception>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace lintaro {
+
+class ParallelBreaker {
+public:
+    // threads: how many threads lay out, this one included; 0 for one per core. A font that
+    // cannot be copied whole from its description is laid out on this thread alone.
+    ParallelBreaker(const LayoutSettings& settings, int threads);
+    ~ParallelBreaker();
+    ParallelBreaker(const ParallelBreaker&) = delete;
+    ParallelBreaker& operator=(const ParallelBreaker&) = delete;
+
+    int threads() const { return int(helpers_.size()) + 1; }
+    // Runs work(breaker, k) for k = 0 .. threads() - 1 at once, k = 0 on this thread, and returns
+    // when all have finished; the first exception any of them threw is thrown again here.
+    void run(const std::function<void(LineBreaker&, int)>& work);
+
+private:
+    void helper(int k);
+
+    LayoutSettings settings_;
+    LineBreaker own_;
+    std::vector<std::thread> helpers_;
+    std::mutex mutex_;
+    std::condition_variable wake_, done_;
+    const std::function<void(LineBreaker&, int)>* work_ = nullptr;
+    unsigned long round_ = 0;
+    int running_ = 0;
+    bool quit_ = false;
+    std::vector<std::exception_ptr> failures_;
+};
+
+} // namespace lintaro
