@@ -137,7 +137,7 @@ void BM_DeleteFirstRow1M(benchmark::State& state) {
     // Every row after the first moves.
     Window& w = window();
     EnsureMillion(w);
-    const lintaro::SubtitleRow first = w.form->outModel()->at(0);
+    const lintaro::SubtitleRow first = w.form->outModel()->at(0).toRow();
     for (auto _ : state) {
         state.PauseTiming();
         w.out->selectRow(0);
@@ -155,7 +155,7 @@ void BM_ModifyFirstRow1M(benchmark::State& state) {
     // Removed from the top and inserted there again, then the next row is loaded and mirrored.
     Window& w = window();
     EnsureMillion(w);
-    const lintaro::SubtitleRow first = w.form->outModel()->at(0);
+    const lintaro::SubtitleRow first = w.form->outModel()->at(0).toRow();
     for (auto _ : state) {
         state.PauseTiming();
         w.out->selectRow(0);
@@ -170,19 +170,28 @@ void BM_ModifyFirstRow1M(benchmark::State& state) {
     state.counters["rows"] = double(w.form->outModel()->count());
 }
 
-void BM_ApplyNewLBRuler100k(benchmark::State& state) {
+// On every core (threads 0), and on one thread alone.
+void ApplyNewLBRuler100k(benchmark::State& state, int threads) {
     Window& w = window();
     auto rows = MillionRows();
     rows.resize(kLayoutRows);
     w.destination(rows);
     w.setNewline(true);
     w.discardlb->setChecked(true);
+    w.form->LayoutThreads = threads;
     for (auto _ : state) {
         w.form->Button2Click();
         w.settle();
     }
+    w.form->LayoutThreads = 0;
     w.discardlb->setChecked(false);
     w.setNewline(false);
+}
+void BM_ApplyNewLBRuler100k(benchmark::State& state) {
+    ApplyNewLBRuler100k(state, 0);
+}
+void BM_ApplyNewLBRuler100kOneThread(benchmark::State& state) {
+    ApplyNewLBRuler100k(state, 1);
 }
 
 void BM_BareLayout100k(benchmark::State& state) {
@@ -233,6 +242,7 @@ BENCHMARK(BM_FirstAddAfterApply1M)->Iterations(3)->Unit(benchmark::kMillisecond)
 BENCHMARK(BM_DeleteFirstRow1M)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ModifyFirstRow1M)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ApplyNewLBRuler100k)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ApplyNewLBRuler100kOneThread)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_BareLayout100k)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ApplyNewLBDiscardOnly1M)->Unit(benchmark::kMillisecond)->UseRealTime();
 
