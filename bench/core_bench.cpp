@@ -188,6 +188,10 @@ void BM_LoadMemory(benchmark::State& state) {
         state.counters["heap_vs_file"] = static_cast<double>(heap) / data.fileSize;
         state.counters["rss_vs_file"] = static_cast<double>(rss) / data.fileSize;
         state.counters["rows"] = static_cast<double>(rows.count());
+        // And with the destination list that Apply makes from it beside it.
+        lintaro::SubtitleList dst;
+        lintaro::RetimeList(rows, lintaro::ComputeRetimeParams({"0", "", "", "100000"}), dst);
+        state.counters["rss_both_bytes"] = static_cast<double>(ResidentBytes() - rssBefore);
     }
 }
 
