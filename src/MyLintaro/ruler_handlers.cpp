@@ -227,7 +227,10 @@ void TForm1::Button2Click() {
     // are laid out a batch at a time, on every core, and stored in list order.
     const QString saved = EditorRawText(Besedilo);
     ApplyRuler();
-    ParallelBreaker breakers(EditorLayoutSettings(Besedilo), LayoutThreads);
+    // A list of one batch or less is laid out here alone: starting threads, each loading its
+    // own font, would take longer than the layout.
+    const int threads = LayoutThreads == 0 && rows <= kLayoutBatch ? 1 : LayoutThreads;
+    ParallelBreaker breakers(EditorLayoutSettings(Besedilo), threads);
     const SubtitleList& list = OutModel->list();
     BrokenBatch batch;
     batch.editorChanged.assign(std::size_t(breakers.threads()), 0);
