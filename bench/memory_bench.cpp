@@ -14,7 +14,9 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 using lintaro::bench::PeakResidentBytes;
@@ -23,9 +25,16 @@ using lintaro::bench::ResidentBytesNow;
 int main(int argc, char** argv) {
     // "memory_bench --generate ROWS FILE" writes the file, in a process of its own, so that the
     // generator's memory is not in the measured one's peak.
+    // Beyond a million rows the frames of one generated file would outgrow the 32-bit numbers
+    // that Apply converts them to: the million rows come again, from frame 100 on.
     if (argc > 3 && std::string(argv[1]) == "--generate") {
-        lintaro::bench::WriteGeneratedFile(argv[3], std::stoul(argv[2]));
-        return 0;
+        const std::size_t rows = std::stoul(argv[2]);
+        const std::size_t block = std::min<std::size_t>(rows, 1'000'000);
+        const std::string bytes = lintaro::bench::GenerateMicroDvd(block);
+        std::ofstream out(argv[3], std::ios::binary);
+        for (std::size_t done = 0; done < rows; done += block)
+            out.write(bytes.data(), std::streamsize(bytes.size()));
+        return out.good() ? 0 : 1;
     }
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);

@@ -16,6 +16,10 @@
 #include <unordered_map>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace lintaro {
 
 namespace {
@@ -314,8 +318,24 @@ std::size_t FirstNonAscii(std::string_view bytes) {
 bool IsValidUtf8(std::string_view bytes) {
     const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
     const auto* const end = p + bytes.size();
+    char32_t cp = 0;
     while (p < end) {
-        // Plain ASCII eight bytes at a time, then byte by byte up to the next sequence.
+#if defined(__SSE2__)
+        // Plain ASCII sixteen bytes at a time; the high bits of a block tell where the next
+        // sequence starts.
+        if (end - p >= 16) {
+            const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+            const unsigned mask = unsigned(_mm_movemask_epi8(block));
+            if (mask == 0) {
+                p += 16;
+                continue;
+            }
+            p += __builtin_ctz(mask);
+        } else if (*p < 0x80) {
+            ++p;
+            continue;
+        }
+#else
         for (std::uint64_t word; end - p >= 8; p += 8) {
             std::memcpy(&word, p, 8);
             if (word & 0x8080808080808080ULL) break;
@@ -323,7 +343,7 @@ bool IsValidUtf8(std::string_view bytes) {
         while (p < end && *p < 0x80)
             ++p;
         if (p == end) break;
-        char32_t cp = 0;
+#endif
         const int len = DecodeSequence(p, end, cp);
         if (len == 0) return false;
         p += len;
