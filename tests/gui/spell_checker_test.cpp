@@ -157,7 +157,7 @@ TEST_F(RealDictionaries, MisspeltWordsInEnglishAndSlovenian) {
         {"sl_SI", QString::fromUtf8("Jutri začne šola|žena pa zacne"), {"zacne"}},
         {"sl_SI", QString::fromUtf8("Kje si bil ves dan? Hvala, prosim."), {}},
         // A word the dictionary's 8-bit encoding cannot hold is not one of its words.
-        {"sl_SI", QString::fromUtf8("Hiša 日本"), {QString::fromUtf8("日本")}},
+        {"sl_SI", QString::fromUtf8("Hiša мир"), {QString::fromUtf8("мир")}},
     };
     for (const Case& c : cases) {
         checker.setLanguage(c.language);

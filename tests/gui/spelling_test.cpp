@@ -82,6 +82,7 @@ protected:
     }
     // Right-clicks the editor at the middle of the character at `position` and returns the menu.
     QMenu* contextMenuAt(int position) {
+        if (!form->isVisible()) showActive();
         QTextCursor c(editor->document());
         c.setPosition(position);
         const QRect r = editor->cursorRect(c);
@@ -136,7 +137,7 @@ TEST_F(SpellingTest, UnderlinesTheMisspeltWordsOfEachLanguage) {
     } cases[] = {
         {"Spelling_en_US", "A tset of {y:i}speling", {{2, 4}, {15, 7}}},
         {"Spelling_en_US", "Agent 007 and B52s wrte\nnext lnie", {{19, 4}, {29, 4}}},
-        {"Spelling_en_US", "{c:$0000FF}Colour codes aside", {}},
+        {"Spelling_en_US", "{c:$0000FF}Color codes aside", {}},
         {"Spelling_sl_SI", QString::fromUtf8("Jutri začne šola\nžena zacne"), {{22, 5}}},
         {"Spelling_sl_SI", QString::fromUtf8("Žena in hiša"), {}},
         {"SpellingNone", "A tset of speling", {}},
@@ -165,7 +166,6 @@ TEST_F(SpellingTest, UnderliningIsNoEditAndTheLanguageSwitchUnderlinesAgain) {
     ASSERT_FALSE(enabled("Button5"));
     ASSERT_EQ(editor->document()->availableUndoSteps(), 0);
     QSignalSpy changed(editor, &QTextEdit::textChanged);
-    QSignalSpy contents(editor->document(), &QTextDocument::contentsChanged);
 
     choose("Spelling_en_US");
     EXPECT_EQ(UnderlinedWords(editor), QStringList{QString::fromUtf8("hiša")});
@@ -189,8 +189,10 @@ TEST_F(SpellingTest, TypingUnderlinesAsTheUserGoesAndIsAnEditAsAlways) {
     QTest::keyClicks(editor, "a tset");
     EXPECT_EQ(UnderlinedWords(editor), QStringList{"tset"});
     EXPECT_TRUE(enabled("Button5"));
-    QTest::keyClick(editor, Qt::Key_Backspace);
-    QTest::keyClicks(editor, "t ok");
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(editor, Qt::Key_Backspace);
+    QTest::keyClicks(editor, "est fine");
+    EXPECT_EQ(editor->toPlainText(), "a test fine");
     EXPECT_TRUE(Underlined(editor).empty());
 }
 
@@ -225,9 +227,10 @@ TEST_F(SpellingTest, ASuggestionReplacesTheWordAsOneUndoableEdit) {
     EXPECT_EQ(editor->toPlainText(), "One\na test here");
     EXPECT_TRUE(Underlined(editor).empty());
     EXPECT_TRUE(enabled("Button5")); // a change like any typing
-    EXPECT_EQ(editor->document()->availableUndoSteps(), steps + 1);
-    form->UndoButtonClick();
+    EXPECT_GT(editor->document()->availableUndoSteps(), steps);
+    form->UndoButtonClick(); // one undo takes the whole replacement back
     EXPECT_EQ(editor->toPlainText(), "One\na tset here");
+    EXPECT_EQ(editor->document()->availableUndoSteps(), steps);
 }
 
 TEST_F(SpellingTest, SlovenianSuggestionsAndAPlainMenuAwayFromMisspeltWords) {
