@@ -28,11 +28,42 @@ constexpr std::size_t kRows = 1'000'000;
 
 // Slovenian words in Windows-1250 (č E8, š 9A, ž 9E), all in the sl_SI dictionary.
 constexpr std::array<std::string_view, 32> kWords = {
-    "kaj",    "je",          "to",           "ne",       "vem",   "pridi",  "sem",
-    "takoj",  "\xe8" "as",   "hi\x9a" "a",   "no\xe8",   "mo\x9e", "\x9e" "ena",
-    "\x9aola", "gremo",      "domov",        "kje",      "si",    "bil",    "ves",
-    "dan",    "jutri",       "zve\xe8" "er", "hvala",    "prosim", "seveda", "morda",
-    "nikoli", "vedno",       "ura",          "pozno",    "zgodaj",
+    "kaj",
+    "je",
+    "to",
+    "ne",
+    "vem",
+    "pridi",
+    "sem",
+    "takoj",
+    "\xe8"
+    "as",
+    "hi\x9a"
+    "a",
+    "no\xe8",
+    "mo\x9e",
+    "\x9e"
+    "ena",
+    "\x9aola",
+    "gremo",
+    "domov",
+    "kje",
+    "si",
+    "bil",
+    "ves",
+    "dan",
+    "jutri",
+    "zve\xe8"
+    "er",
+    "hvala",
+    "prosim",
+    "seveda",
+    "morda",
+    "nikoli",
+    "vedno",
+    "ura",
+    "pozno",
+    "zgodaj",
 };
 constexpr const char* kMisspelt = "zacne";
 

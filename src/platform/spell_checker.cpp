@@ -93,9 +93,22 @@ std::vector<WordSpan> CheckedWords(QStringView text) {
 
 // ---- dictionaries on the system ----
 
+namespace {
+std::optional<QStringList>& FolderOverride() {
+    static std::optional<QStringList> folders;
+    return folders;
+}
+} // namespace
+
+void OverrideDictionaryFolders(std::optional<QStringList> folders) {
+    FolderOverride() = std::move(folders);
+}
+
 QStringList DictionaryFolders() {
+    if (FolderOverride()) return *FolderOverride();
     QStringList folders;
-    for (const QString& data : QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation))
+    for (const QString& data :
+         QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation))
         folders << QDir(data).filePath("hunspell");
     folders << "/usr/share/hunspell";
     folders.removeDuplicates();
@@ -186,8 +199,7 @@ std::optional<std::string> Dictionary::encode(QStringView word) const {
             continue;
         }
         if (QChar::isSurrogate(c)) {
-            if (!QChar::isHighSurrogate(c) || i + 1 >= word.size() ||
-                !word[i + 1].isLowSurrogate())
+            if (!QChar::isHighSurrogate(c) || i + 1 >= word.size() || !word[i + 1].isLowSurrogate())
                 return std::nullopt;
             c = QChar::surrogateToUcs4(char16_t(c), word[++i].unicode());
         }
@@ -256,10 +268,10 @@ void SpellChecker::setLanguage(const QString& code) {
     const auto file = std::find_if(installed_.begin(), installed_.end(),
                                    [&](const DictionaryFile& d) { return d.code == code; });
     if (file == installed_.end())
-        throw Error(QCoreApplication::translate("lintaro::SpellChecker",
-                                                "There is no dictionary for '%1'")
-                        .arg(code)
-                        .toStdString());
+        throw Error(
+            QCoreApplication::translate("lintaro::SpellChecker", "There is no dictionary for '%1'")
+                .arg(code)
+                .toStdString());
     // A dictionary takes a moment to load: each is loaded once for the whole run and shared.
     static std::map<std::pair<QString, QString>, std::shared_ptr<const Dictionary>> loaded;
     auto& slot = loaded[{file->affPath, file->dicPath}];
@@ -276,11 +288,10 @@ std::vector<WordSpan> SpellChecker::misspellings(QStringView text) const {
     std::vector<WordSpan> out;
     if (!current_) return out;
     AppendCheckedWords(text, out);
-    out.erase(std::remove_if(out.begin(), out.end(),
-                             [&](const WordSpan& w) {
-                                 return !misspelt(text.mid(w.start, w.length));
-                             }),
-              out.end());
+    out.erase(
+        std::remove_if(out.begin(), out.end(),
+                       [&](const WordSpan& w) { return !misspelt(text.mid(w.start, w.length)); }),
+        out.end());
     return out;
 }
 

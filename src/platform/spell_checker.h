@@ -43,6 +43,9 @@ struct DictionaryFile {
 // Where dictionaries are looked for: "hunspell" in each XDG data folder (the user's own first),
 // then /usr/share/hunspell.
 QStringList DictionaryFolders();
+// Makes DictionaryFolders() give these folders instead, or the usual ones again with nullopt
+// (for tests).
+void OverrideDictionaryFolders(std::optional<QStringList> folders);
 // The dictionaries in the folders, sorted by code; where two folders hold the same code, the
 // earlier folder's is taken. Hyphenation and thesaurus files are not dictionaries.
 std::vector<DictionaryFile> FindDictionaries(const QStringList& folders = DictionaryFolders());
@@ -51,8 +54,7 @@ std::vector<DictionaryFile> FindDictionaries(const QStringList& folders = Dictio
 QString DictionaryCaption(const QString& code);
 // The dictionary for a locale: the one of its language and country, else one of its language;
 // empty when there is none (the C locale has none).
-QString DictionaryForLocale(const std::vector<DictionaryFile>& dictionaries,
-                            const QLocale& locale);
+QString DictionaryForLocale(const std::vector<DictionaryFile>& dictionaries, const QLocale& locale);
 
 // A Hunspell dictionary, loaded. Words go to it in the dictionary's own encoding (its .aff SET
 // line: UTF-8, or an 8-bit code page such as ISO8859-2).
@@ -99,8 +101,8 @@ public:
     // The chosen dictionary's code; empty for none.
     QString language() const;
     // Chooses a dictionary by code, or none with an empty code. A dictionary is loaded the first
-    // time any checker chooses it and kept for the run. Throws Error, changing nothing, when it cannot be
-    // loaded or the code is not installed.
+    // time any checker chooses it and kept for the run. Throws Error, changing nothing, when it
+    // cannot be loaded or the code is not installed.
     void setLanguage(const QString& code);
 
     // Whether a word is misspelt: a language is chosen, the word is not ignored and the

@@ -6,8 +6,8 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 #include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 using namespace lintaro;
 using ::testing::Contains;
@@ -64,8 +64,7 @@ TEST(SpellingWords, AreFoundAtWordBoundariesPastControlCodesAndDigits) {
 
 TEST(SpellingWords, SpansPointIntoTheText) {
     const QString text = "{y:i}Ab|cd e1 fg";
-    EXPECT_EQ(CheckedWords(text),
-              (std::vector<WordSpan>{{5, 2}, {8, 2}, {14, 2}}));
+    EXPECT_EQ(CheckedWords(text), (std::vector<WordSpan>{{5, 2}, {8, 2}, {14, 2}}));
 }
 
 TEST(SpellingDictionaries, AreFoundInTheFoldersWithTheEarlierFolderWinning) {
@@ -174,10 +173,12 @@ TEST_F(RealDictionaries, MisspeltWordsInEnglishAndSlovenian) {
 TEST_F(RealDictionaries, SlovenianRowBytesInWindows1250) {
     const ScopedCodePage page("Windows-1250");
     // "Začne šola, žena ne zacne" in Windows-1250: č E8, š 9A, ž 9E.
-    const QString text = BytesToQString("Za\xe8ne \x9aola, \x9e" "ena ne zacne");
+    const QString text = BytesToQString("Za\xe8ne \x9aola, \x9e"
+                                        "ena ne zacne");
     checker.setLanguage("sl_SI");
     EXPECT_EQ(checker.dictionary()->encoding(), "ISO8859-2");
-    EXPECT_EQ(checker.dictionary()->encode(QString::fromUtf8("žena")), "\xbe" "ena");
+    EXPECT_EQ(checker.dictionary()->encode(QString::fromUtf8("žena")), "\xbe"
+                                                                       "ena");
     EXPECT_EQ(Words(text, checker.misspellings(text)), QStringList{"zacne"});
 }
 

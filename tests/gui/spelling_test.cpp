@@ -16,6 +16,7 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QTemporaryDir>
 #include <QTextLayout>
 #include <gmock/gmock.h>
 
@@ -129,6 +130,34 @@ TEST_F(SpellingTest, MenusOfferTheInstalledLanguagesAndTheSearch) {
     EXPECT_EQ(edit[4]->shortcut(), QKeySequence(Qt::Key_F7));
 }
 
+TEST_F(SpellingTest, StartsInTheSystemLanguageWhenItHasADictionary) {
+    delete form;
+    QLocale::setDefault(QLocale("sl_SI"));
+    windows = lintaro::CreateWindows(dialogs);
+    form = windows.Form1;
+    EXPECT_TRUE(action("Spelling_sl_SI")->isChecked());
+    EXPECT_FALSE(action("SpellingNone")->isChecked());
+}
+
+TEST_F(SpellingTest, WithoutDictionariesTheMenuSaysSo) {
+    delete form;
+    QTemporaryDir empty;
+    lintaro::OverrideDictionaryFolders(QStringList{empty.path()});
+    windows = lintaro::CreateWindows(dialogs);
+    form = windows.Form1;
+    lintaro::OverrideDictionaryFolders(std::nullopt);
+    const QList<QAction*> items = find<QMenu>("Spelling1")->actions();
+    ASSERT_EQ(items.size(), 3);
+    EXPECT_EQ(items[0], action("SpellingNone"));
+    EXPECT_TRUE(items[0]->isChecked());
+    EXPECT_TRUE(items[1]->isSeparator());
+    EXPECT_EQ(items[2]->objectName(), "SpellingNoDictionaries");
+    EXPECT_EQ(items[2]->text(), "No dictionaries are installed");
+    EXPECT_FALSE(items[2]->isEnabled());
+    setDestination(withTexts({"tset"}));
+    EXPECT_FALSE(action("FindMisspelling1")->isEnabled());
+}
+
 TEST_F(SpellingTest, UnderlinesTheMisspeltWordsOfEachLanguage) {
     struct Case {
         const char* language;
@@ -152,7 +181,9 @@ TEST_F(SpellingTest, UnderlinesTheMisspeltWordsOfEachLanguage) {
 TEST_F(SpellingTest, SlovenianInWindows1250IsUnderlinedAsShown) {
     chooseCodePage("Windows-1250");
     // "Začne šola, žena ne zacne" in Windows-1250: č E8, š 9A, ž 9E.
-    setDestination({{"10", "20", "Za\xe8ne \x9aola,|\x9e" "ena ne zacne"}});
+    setDestination({{"10", "20",
+                     "Za\xe8ne \x9aola,|\x9e"
+                     "ena ne zacne"}});
     choose("Spelling_sl_SI");
     selectRow(0);
     EXPECT_EQ(UnderlinedWords(editor), QStringList{"zacne"});
@@ -208,7 +239,8 @@ TEST_F(SpellingTest, ASuggestionReplacesTheWordAsOneUndoableEdit) {
     ASSERT_NE(menu, nullptr);
     const QList<QAction*> actions = menu->actions();
     int suggestions = 0;
-    while (suggestions < actions.size() && actions[suggestions]->objectName() == "SpellingSuggestion")
+    while (suggestions < actions.size() &&
+           actions[suggestions]->objectName() == "SpellingSuggestion")
         ++suggestions;
     ASSERT_GE(suggestions, 1);
     EXPECT_LE(suggestions, 6);
@@ -309,7 +341,10 @@ TEST_F(SpellingTest, FindNextMisspellingWalksTheListLikeFindNext) {
 
 TEST_F(SpellingTest, FindNextMisspellingInSlovenianRowsAndWithoutTheirText) {
     chooseCodePage("Windows-1250");
-    setDestination({{"10", "20", "Za\xe8ne \x9aola"}, {"30", "40", "\x9e" "ena|ne zacne"}});
+    setDestination({{"10", "20", "Za\xe8ne \x9aola"},
+                    {"30", "40",
+                     "\x9e"
+                     "ena|ne zacne"}});
     choose("Spelling_sl_SI");
     find<QCheckBox>("ct")->setChecked(false); // the editor is not loaded
     form->FindMisspelling1Click();
