@@ -191,7 +191,8 @@ void MicroDvdReader::Impl::index(SubtitleList& out, std::size_t end) {
         }
         const std::string_view line(b + pos, lineEnd - pos);
         LineFields f;
-        if (!SplitLine(line, f)) throw ParseError(lines, std::string(line));
+        if (!SplitLine(line, f)) // quoted from its start only: never a copy of a huge line
+            throw ParseError(lines, std::string(line.substr(0, kQuotedLineBytes)));
         const char* const start = b + pos + 1;
         if (f.start.data() != start || f.end.data() != start + f.start.size() + 2) {
             char* p = b + pos;
