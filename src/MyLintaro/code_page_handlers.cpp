@@ -49,7 +49,7 @@ void TForm1::detectCodePage(const std::vector<SubtitleRow>& rows, std::string_vi
     }
     detector.add(more);
     detectedCodePage = detector.result();
-    EncodingAutomatic->setText("Automatic: " + detectedCodePage);
+    EncodingAutomatic->setText(tr("Automatic: %1").arg(detectedCodePage));
     if (EncodingAutomatic->isChecked()) applyCodePage(detectedCodePage);
 }
 

@@ -178,7 +178,7 @@ void TForm1::Button2Click() {
     const bool wrap = newline->isChecked();
     if (!discard && !wrap) return;
     WaitCursor wait;
-    RowProgress progress(this, "Applying new line breaks...", rows);
+    RowProgress progress(this, tr("Applying new line breaks..."), rows);
 
     // The editor keeps its text: each row is broken by a layout set up like it, with its font,
     // its width and the ruler's indent, which gives the lines the editor would show.

@@ -1,14 +1,40 @@
 #pragma once
-// Every failure the user may see travels as one of these; what() is the text the user reads.
+// Every failure the user may see travels as one of these; what() is the text the user reads in
+// English. A window shows it in the user's language: format() is what it translates (context
+// "Error"), and args() fill its %1, %2... in order.
 #include <cstddef>
+#include <memory>
 #include <stdexcept>
 #include <string>
+#include <string_view>
+#include <vector>
+
+// Marks a text of the core for translation; the windows translate it when they show it.
+#ifndef QT_TRANSLATE_NOOP
+#define QT_TRANSLATE_NOOP(scope, x) x
+#endif
 
 namespace lintaro {
 
 struct Error : std::runtime_error {
+    // A fixed text: it is its own format, with no arguments.
     using std::runtime_error::runtime_error;
+    // A text made of a format with %1, %2... and the arguments put in their places. format must
+    // live for the whole run (a string literal).
+    Error(const char* format, std::vector<std::string> args);
+
+    // The text to translate: the format, or what() for a fixed text.
+    const char* format() const noexcept { return format_ ? format_ : what(); }
+    const std::vector<std::string>& args() const noexcept;
+
+private:
+    const char* format_ = nullptr;
+    std::shared_ptr<const std::vector<std::string>> args_;
 };
+
+// Puts the arguments in the places of %1 to %9 of format, in one pass: an argument that holds
+// "%2" is not filled in again.
+std::string FillFormat(std::string_view format, const std::vector<std::string>& args);
 
 // A text that is not a number: "'x' is not a valid integer value" and the like.
 struct ConversionError : Error {
