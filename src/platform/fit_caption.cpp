@@ -8,6 +8,7 @@ namespace lintaro {
 
 void FitCaption(QWidget* control, const QString& caption, int room) {
     QFont font = control->font();
+    if (QFontMetricsF(font).horizontalAdvance(caption) <= room) return;
     for (double spacing = -0.1;
          spacing >= -0.5 && QFontMetricsF(font).horizontalAdvance(caption) > room; spacing -= 0.1)
         font.setLetterSpacing(QFont::AbsoluteSpacing, spacing);

@@ -312,10 +312,10 @@ void ExpectCaptionsFit(TForm1* form, const std::vector<QWidget*>& windows) {
         ASSERT_NE(window, nullptr);
         // A layout sizes the find dialog to its texts; the fixed windows are checked control by
         // control.
-        if (window->layout()) continue;
+        if (qobject_cast<FindReplaceDialog*>(window)) continue;
         for (QWidget* w : window->findChildren<QWidget*>()) {
             if (w->window() != window || w->objectName().startsWith(QLatin1String("qt_"))) continue;
-            if (w->parentWidget() && w->parentWidget()->inherits("QStatusBar")) continue;
+            if (w->objectName().startsWith(QLatin1String("statusPanel"))) continue; // below
             if (w->inherits("QAbstractSpinBox") || w->inherits("QLineEdit")) continue;
             const QString caption = CaptionOf(w);
             if (caption.isEmpty() || w->inherits("QMenu")) continue;
