@@ -10,8 +10,8 @@
 #include "MyLintaro/up_down.h"
 #include "platform/byte_text.h"
 #include "platform/error_report.h"
-#include "platform/fit_caption.h"
 #include "platform/find_replace_dialog.h"
+#include "platform/fit_caption.h"
 #include "timing/frame_ratio.h"
 
 #include <QActionGroup>

@@ -208,8 +208,8 @@ int CaptionRoom(QWidget* w) {
     if (auto* group = qobject_cast<QGroupBox*>(w)) return group->width() - 16; // title inset
     if (auto* label = qobject_cast<QLabel*>(w)) {
         // Its own width, and for a label sized to its text, the room up to its neighbour.
-        const int own = label->contentsRect().width() - 2 * std::max(label->indent(), 0) -
-                        2 * label->margin();
+        const int own =
+            label->contentsRect().width() - 2 * std::max(label->indent(), 0) - 2 * label->margin();
         return std::min(own, LabelRoom(label));
     }
     return w->width();
@@ -281,9 +281,8 @@ TEST_F(Slovenian, WindowsShowTheTranslation) {
     click("Button7");
     EXPECT_EQ(find<QPushButton>("Button7")->text(), QStringLiteral("Prikaži m&ožnosti"));
     EXPECT_EQ(MsgCaption(MsgKind::Confirmation), QStringLiteral("Potrditev"));
-    EXPECT_EQ(ErrorReportText(ConversionError(QT_TRANSLATE_NOOP("Error",
-                                                                "'%1' is not a valid integer value"),
-                                              {"x%2"})),
+    EXPECT_EQ(ErrorReportText(ConversionError(
+                  QT_TRANSLATE_NOOP("Error", "'%1' is not a valid integer value"), {"x%2"})),
               QStringLiteral("»x%2« ni veljavno celo število."));
     EXPECT_EQ(ErrorReportText(MathError(QT_TRANSLATE_NOOP("Error", "Frame value out of range"))),
               QStringLiteral("Vrednost sličice je zunaj dovoljenega obsega."));
@@ -291,8 +290,9 @@ TEST_F(Slovenian, WindowsShowTheTranslation) {
     action("OpenInputFileinNotepad1")->trigger();
     ASSERT_EQ(dialogs.messages.size(), 1u);
     EXPECT_EQ(dialogs.messages[0].caption, QStringLiteral("Opozorilo"));
-    EXPECT_EQ(dialogs.messages[0].text,
-              QStringLiteral("Nobena datoteka z izvornimi podnapisi ni odprta. Jo želite odpreti?"));
+    EXPECT_EQ(
+        dialogs.messages[0].text,
+        QStringLiteral("Nobena datoteka z izvornimi podnapisi ni odprta. Jo želite odpreti?"));
 }
 
 TEST(EveryTranslation, EveryCaptionFitsItsControl) {
@@ -408,9 +408,9 @@ void ExpectUniqueAccessKeys(TForm1* form, const std::vector<QWidget*>& windows) 
         clashes << Clashes(menu->objectName(), texts);
     }
     clashes << Clashes(QStringLiteral("message box"), {{"Yes", Dialogs::tr("&Yes")},
-                                                        {"No", Dialogs::tr("&No")},
-                                                        {"OK", Dialogs::tr("OK")},
-                                                        {"Cancel", Dialogs::tr("Cancel")}});
+                                                       {"No", Dialogs::tr("&No")},
+                                                       {"OK", Dialogs::tr("OK")},
+                                                       {"Cancel", Dialogs::tr("Cancel")}});
     EXPECT_TRUE(clashes.isEmpty()) << clashes.join(QLatin1Char('\n')).toStdString();
 }
 
