@@ -2,8 +2,12 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QTextBlock>
+#include <QTextBoundaryFinder>
 #include <QTextDocument>
 #include <QTextEdit>
+
+#include <algorithm>
+#include <optional>
 
 namespace lintaro {
 
@@ -22,6 +26,115 @@ void AppendLines(const QTextLayout& layout, const QString& paragraph, QStringLis
 void DropEmptyLastLine(QStringList& lines, qsizetype from) {
     if (lines.size() > from && lines.back().isEmpty()) lines.removeLast();
 }
+
+// The characters at which the editor starts a new paragraph when a text is put into it.
+bool EndsParagraph(QChar c) {
+    return c == u'\n' || c == u'\r' || c == QChar::ParagraphSeparator || c == QChar(0xfdd0) ||
+           c == QChar(0xfdd1);
+}
+
+// A blank a line may break after, as the layout sees it (a no-break space is none).
+bool IsBlank(QChar c) {
+    return c.isSpace() && c != QChar::LineSeparator && c.decompositionTag() != QChar::NoBreak;
+}
+
+// Whether a line may end before position `pos` of `text` (0 < pos < size): not right after a
+// "|", and not right before one unless the line ends in a blank.
+bool BreakAllowed(const QString& text, int pos) {
+    if (text[pos - 1] == u'|') return false;
+    return text[pos] != u'|' || IsBlank(text[pos - 1]);
+}
+
+int LineEnd(const QTextLine& line) {
+    return line.textStart() + line.textLength();
+}
+
+// Lays `line` out again in another wrap mode.
+void LayOutLineAs(QTextLayout& layout, QTextLine& line, QTextOption::WrapMode mode, qreal width) {
+    QTextOption option = layout.textOption();
+    const QTextOption::WrapMode was = option.wrapMode();
+    option.setWrapMode(mode);
+    layout.setTextOption(option);
+    line.setLineWidth(width);
+    option.setWrapMode(was);
+    layout.setTextOption(option);
+}
+
+// Breaks lines as the layout does, then moves a break that falls next to a "|".
+class ParagraphBreaker {
+public:
+    ParagraphBreaker(QTextLayout& layout, const QString& text, qreal width)
+        : layout_(layout), text_(text), width_(width) {}
+
+    void fixLine(QTextLine& line) {
+        const int n = int(text_.size());
+        const int end = LineEnd(line);
+        if (end >= n || end <= line.textStart() || text_[end - 1] == QChar::LineSeparator ||
+            BreakAllowed(text_, end))
+            return;
+        int target = earlierWordBreak(line.textStart(), end);
+        if (target == 0) target = breakInsideWord(line);
+        if (target != LineEnd(line)) endLineAt(line, target);
+    }
+
+private:
+    // The last place before `end` where the line could end at a blank or where the text allows
+    // a break (after some text of the line's own), and that is not next to a "|"; 0 if none.
+    int earlierWordBreak(int start, int end) {
+        int first = start;
+        while (first < end && IsBlank(text_[first]))
+            ++first;
+        if (!lineBreaks_) lineBreaks_.emplace(QTextBoundaryFinder::Line, text_);
+        for (int p = end - 1; p > first; --p) {
+            if (IsBlank(text_[p]) || text_[p] == QChar::LineSeparator || !BreakAllowed(text_, p))
+                continue;
+            if (IsBlank(text_[p - 1])) return p;
+            lineBreaks_->setPosition(p);
+            if (lineBreaks_->isAtBoundary()) return p;
+        }
+        return 0;
+    }
+
+    // The line's first word is longer than the line: it breaks where it still fits and not
+    // next to a "|", or, where nothing fits, runs on to the first place that is allowed.
+    int breakInsideWord(QTextLine& line) {
+        const int start = line.textStart(), n = int(text_.size());
+        LayOutLineAs(layout_, line, QTextOption::WrapAnywhere, width_);
+        const int end = LineEnd(line);
+        if (end >= n || text_[end - 1] == QChar::LineSeparator || BreakAllowed(text_, end))
+            return end;
+        for (int p = end - 1; p > start; --p)
+            if (layout_.isValidCursorPosition(p) && BreakAllowed(text_, p)) return p;
+        for (int p = end + 1; p < n; ++p)
+            if (text_[p - 1] == QChar::LineSeparator ||
+                (layout_.isValidCursorPosition(p) && BreakAllowed(text_, p)))
+                return p;
+        return n;
+    }
+
+    // Lays the line out again so that it ends right at `target`: at a width that takes the text
+    // up to there (blanks at its end aside) and not the next character after it.
+    void endLineAt(QTextLine& line, int target) {
+        const int start = line.textStart(), n = int(text_.size());
+        int content = target;
+        while (content > start && IsBlank(text_[content - 1]))
+            --content;
+        int next = target;
+        while (next < n && !layout_.isValidCursorPosition(++next)) {
+        }
+        LayOutLineAs(layout_, line, QTextOption::NoWrap, width_);
+        if (LineEnd(line) <= target) return; // the rest of the paragraph, as it stands
+        const qreal x0 = line.cursorToX(start), xContent = line.cursorToX(content);
+        const qreal xNext = line.cursorToX(next);
+        const qreal width = xContent - x0 + std::max<qreal>(0, (xNext - xContent) / 2);
+        LayOutLineAs(layout_, line, QTextOption::WrapAnywhere, width);
+    }
+
+    QTextLayout& layout_;
+    const QString& text_;
+    const qreal width_;
+    std::optional<QTextBoundaryFinder> lineBreaks_;
+};
 
 // Lays a block out now, if the editor has not done so yet.
 const QTextLayout* LaidOut(const QTextEdit* editor, const QTextBlock& block) {
@@ -53,17 +166,39 @@ QString EditorRawText(const QTextEdit* editor) {
 
 QString AsEditorText(QString text) {
     text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    text.replace(u'\r', u'\n');
+    for (QChar& c : text)
+        if (EndsParagraph(c)) c = u'\n';
     return text;
+}
+
+qreal LayOutParagraph(QTextLayout& layout, const QString& text, qreal width) {
+    const QTextOption::WrapMode mode = layout.textOption().wrapMode();
+    const bool wraps = mode != QTextOption::NoWrap && mode != QTextOption::ManualWrap;
+    ParagraphBreaker breaker(layout, text, width);
+    qreal y = 0;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLeadingIncluded(true);
+        line.setLineWidth(width);
+        if (wraps) breaker.fixLine(line);
+        line.setPosition(QPointF(0, y));
+        y += line.height();
+    }
+    layout.endLayout();
+    return y;
+}
+
+qreal EditorLineWidth(const QTextEdit* editor) {
+    const QTextDocument* doc = editor->document();
+    return std::max<qreal>(0, doc->pageSize().width() - 2 * doc->documentMargin());
 }
 
 LineBreaker::LineBreaker(const QTextEdit* editor) {
     const QTextDocument* doc = editor->document();
-    const QTextLayout* model = LaidOut(editor, doc->firstBlock());
     layout_.setFont(doc->defaultFont());
-    layout_.setTextOption(model->textOption());
+    layout_.setTextOption(doc->defaultTextOption());
     layout_.setCacheEnabled(false);
-    if (model->lineCount() > 0) width_ = model->lineAt(0).width();
+    width_ = EditorLineWidth(editor);
 }
 
 void LineBreaker::lines(const QString& text, QStringList& out) {
@@ -73,13 +208,10 @@ void LineBreaker::lines(const QString& text, QStringList& out) {
     const qsizetype n = text.size();
     for (qsizetype i = 0; i <= n; ++i) {
         const QChar c = i < n ? text[i] : QChar(QChar::ParagraphSeparator);
-        if (c != u'\r' && c != u'\n' && c != QChar::ParagraphSeparator) continue;
+        if (!EndsParagraph(c)) continue;
         const QString paragraph = text.mid(start, i - start);
         layout_.setText(paragraph);
-        layout_.beginLayout();
-        for (QTextLine line = layout_.createLine(); line.isValid(); line = layout_.createLine())
-            line.setLineWidth(width_);
-        layout_.endLayout();
+        LayOutParagraph(layout_, paragraph, width_);
         AppendLines(layout_, paragraph, out);
         if (c == u'\r' && i + 1 < n && text[i + 1] == u'\n') ++i;
         start = i + 1;

@@ -20,11 +20,24 @@ QString EditorTextCrLf(const QTextEdit* editor);
 // The editor's text with "\n" between paragraphs and every other character as it stands.
 QString EditorRawText(const QTextEdit* editor);
 
-// A text as the editor would hold it after setPlainText: CR LF, CR and LF become "\n".
+// A text as the editor would hold it after setPlainText: CR LF, CR, LF and the paragraph
+// separators become "\n".
 QString AsEditorText(QString text);
 
-// Breaks texts into lines exactly as the editor would show them: same font, text options and
-// line width, read from the editor's own layout when the breaker is made.
+// Lays out the one paragraph `text` that `layout` holds (its text, font and text option set;
+// given here too, as the layout of an editor's block does not hold it) into lines at most
+// `width` pixels wide, as the editor breaks its paragraphs: at blanks and where
+// the text allows a break, inside a word only when the word is longer than a line, and never
+// next to a "|", the stored line break, which would store an empty subtitle line. The lines
+// stand one below the other from y 0; returns the paragraph's height. Uses no widget, so it
+// can run on any thread with a layout of its own.
+qreal LayOutParagraph(QTextLayout& layout, const QString& text, qreal width);
+
+// The width the editor breaks its lines at: its page width less the margins.
+qreal EditorLineWidth(const QTextEdit* editor);
+
+// Breaks texts into lines exactly as the editor would show them: same font, text option and
+// line width, read from the editor when the breaker is made.
 class LineBreaker {
 public:
     explicit LineBreaker(const QTextEdit* editor);

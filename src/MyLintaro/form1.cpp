@@ -1,6 +1,7 @@
 // The main window's layout and its bindings: every control at its place with its caption, hint
 // and initial state, and every event bound to its handler through the error-report wrapper.
 #include "MyLintaro/form1.h"
+#include "MyLintaro/editor_layout.h"
 
 #include "help/help_form.h"
 
@@ -117,6 +118,7 @@ TForm1::TForm1(Dialogs& dialogs, QWidget* parent) : QMainWindow(parent), dialogs
     layoutAreas();
     setTabOrderChain();
     bindEvents();
+    createSpelling();
     setFixedSize(kClientWidth, MainMenu1->sizeHint().height() + kClientHeight);
     InPrint->setFocus();
     FormCreate();
@@ -380,6 +382,7 @@ void TForm1::createEditingArea() {
         field->setMaxLength(std::numeric_limits<int>::max());
     Besedilo = place(new QTextEdit(Panel1), "Besedilo", QRect(136, 24, 489, 41));
     Besedilo->setAcceptRichText(false);
+    UseEditorLayout(Besedilo);
     Besedilo->setTabChangesFocus(true);
     Besedilo->setLineWrapMode(QTextEdit::WidgetWidth);
     Besedilo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

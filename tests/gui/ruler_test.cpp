@@ -260,3 +260,105 @@ TEST_F(RulerTest, ApplyNewLineBreaksOnAnEmptyListOrUnchangedTextsChangesNothing)
     EXPECT_EQ(destination(), (std::vector<SubtitleRow>{{"1", "", "same"}, {"2", "", "same"}}));
     EXPECT_FALSE(find("Button5")->isEnabled());
 }
+
+// A "|" is the stored line break: a wrap right after one (or, inside a word, right before one)
+// would store "||", an empty subtitle line. Lines break at the blank before the word that holds
+// the "|", in the editor (Add) and in "Apply new LB" alike, at every place of the marker.
+TEST_F(RulerTest, NoLineBreaksNextToAPipe) {
+    QTest::mouseClick(newline, Qt::LeftButton);
+    std::vector<std::string> texts = {
+        "this night there time what where this|where always",
+        "line|one|line",
+        "|leading pipe",
+        "a|b|c|d|e|f|g|h|i|j|k|l|m|n|o|p|q|r|s|t|u|v|w|x|y|z",
+        "some|longer|words|joined|by|pipes|and then|some|more of|them|again|and again",
+    };
+    std::uint32_t seed = 77;
+    auto next = [&seed] { return (seed = seed * 1103515245u + 12345u) >> 16; };
+    for (int t = 0; t < 30; ++t) {
+        std::string s;
+        for (int w = 0, words = 2 + int(next() % 20); w < words; ++w) {
+            if (w) s += next() % 3 == 0 ? "|" : " ";
+            for (int l = 0, letters = 1 + int(next() % 9); l < letters; ++l)
+                s += char('a' + next() % 26);
+        }
+        texts.push_back(s);
+    }
+    std::vector<SubtitleRow> rows;
+    for (const auto& t : texts)
+        rows.push_back({"1", "", t});
+    for (int left = 10; left <= 455; left += 15) {
+        SCOPED_TRACE(testing::Message() << "marker at " << left);
+        moveMarkerTo(left);
+        setDestination(rows);
+        click("Button2");
+        const auto result = destination();
+        for (std::size_t i = 0; i < texts.size(); ++i) {
+            EXPECT_EQ(result[i].text.find("||"), std::string::npos) << result[i].text;
+            if (i % 7 == 0) {
+                EXPECT_EQ(storedFromEditor(texts[i]), result[i].text);
+            }
+        }
+    }
+    // Wide enough for every word: the breaks fall only at blanks.
+    moveMarkerTo(150);
+    setDestination(rows);
+    click("Button2");
+    const std::string stored = destination()[0].text;
+    EXPECT_NE(stored, texts[0]);
+    EXPECT_EQ(lintaro::PipesToSpaces(stored), lintaro::PipesToSpaces(texts[0])) << stored;
+}
+
+// The off-screen layout that "Apply new LB" uses gives exactly the editor's lines: random texts
+// of letters, blanks, pipes, tabs, hyphens and Unicode separators, at widths of 60 to 600 pixels.
+TEST_F(RulerTest, TheOffScreenLayoutGivesTheEditorsLines) {
+    const QString alphabet = QString("abcdefghijWwxyz   |||\t--") + QChar(0x00a0) + QChar(0x2003) +
+                             QChar(0x2028) + QChar(0x2029) + QChar(0x00e9) + QChar(0x0301) +
+                             QChar(0xdc80) + QChar(0xd800);
+    struct Case {
+        QString text;
+        int width;
+    };
+    std::vector<Case> cases = {
+        {QString(13, ' ') + QString(16, 'x'), 62}, {QString(14, ' ') + QString(16, 'x'), 62},
+        {QString(13, ' ') + QString(16, 'x'), 70}, {QString(14, ' ') + QString(16, 'x'), 70},
+        {" Wb", 21},
+        {" Wb", 29},
+        {QString("a\tb\tc\td\te\tf\tg"), 100},
+        {QString("para") + QChar(0x2029) + "graph and more words here", 60},
+        {QString("lone ") + QChar(0xdc80) + " surrogate " + QChar(0xdcff) + "x", 60},
+    };
+    std::uint32_t seed = 2024;
+    auto next = [&seed] { return (seed = seed * 1103515245u + 12345u) >> 8; };
+    for (int t = 0; t < 3000; ++t) {
+        QString s;
+        for (int i = 0, n = 1 + int(next() % 90); i < n; ++i)
+            s += next() % 3 ? QChar('a' + int(next() % 8)) : alphabet[int(next() % alphabet.size())];
+        cases.push_back({s, 60 + int(next() % 541)});
+    }
+    editor->setLineWrapMode(QTextEdit::FixedPixelWidth);
+    int mismatches = 0;
+    for (const Case& c : cases) {
+        editor->setLineWrapColumnOrWidth(c.width);
+        editor->setPlainText(c.text);
+        QStringList offScreen;
+        lintaro::LineBreaker(editor).lines(c.text, offScreen);
+        const QStringList shown = lintaro::EditorLines(editor);
+        if (offScreen != shown && ++mismatches <= 10)
+            ADD_FAILURE() << "width " << c.width << ": '" << c.text.toStdString() << "'\n editor: "
+                          << shown.join("/").toStdString()
+                          << "\n layout: " << offScreen.join("/").toStdString();
+    }
+    EXPECT_EQ(mismatches, 0);
+}
+
+// A U+2029 in a stored text makes two paragraphs in the editor, as a line break does: putting
+// that text into an editor that holds it already is no change.
+TEST_F(RulerTest, ApplyNewLineBreaksSeesAParagraphSeparatorAsTheEditorDoes) {
+    QTest::mouseClick(newline, Qt::LeftButton);
+    editor->setPlainText("one\ntwo");
+    find<QPushButton>("Button5")->setEnabled(false);
+    setDestination({{"1", "", "one\xe2\x80\xa9two"}});
+    click("Button2");
+    EXPECT_FALSE(find("Button5")->isEnabled());
+}
