@@ -605,6 +605,38 @@ Sorry, %1 is not a valid framerate number. Try to change decimal separator (use 
         <source>Show &amp;Options</source>
         <translation>Prikaži m&amp;ožnosti</translation>
     </message>
+    <message>
+        <source>Spelling</source>
+        <translation>Črkovanje</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Brez</translation>
+    </message>
+    <message>
+        <source>No dictionaries are installed</source>
+        <translation>Nameščen ni noben slovar</translation>
+    </message>
+    <message>
+        <source>Find Next &amp;Misspelling</source>
+        <translation>Poišči naslednjo &amp;napačno besedo</translation>
+    </message>
+    <message>
+        <source>Ignore All</source>
+        <translation>Prezri vse</translation>
+    </message>
+    <message>
+        <source>Looking for misspellings...</source>
+        <translation>Iskanje napačno črkovanih besed ...</translation>
+    </message>
+    <message>
+        <source>No more misspellings to the end of the Subtitles.</source>
+        <translation>Do konca podnapisov ni več napačno črkovanih besed.</translation>
+    </message>
+    <message>
+        <source>Misspelt word &apos;%1&apos; in line %2.</source>
+        <translation>Napačno črkovana beseda »%1« v vrstici %2.</translation>
+    </message>
 </context>
 <context>
     <name>lintaro::FindReplaceDialog</name>
@@ -655,6 +687,21 @@ Sorry, %1 is not a valid framerate number. Try to change decimal separator (use 
     <message>
         <source>&amp;Down</source>
         <translation>&amp;Dol</translation>
+    </message>
+</context>
+<context>
+    <name>lintaro::SpellChecker</name>
+    <message>
+        <source>Cannot read the dictionary file &apos;%1&apos;: %2</source>
+        <translation>Datoteke slovarja »%1« ni mogoče prebrati: %2</translation>
+    </message>
+    <message>
+        <source>The dictionary &apos;%1&apos; is in an encoding this system does not know: %2</source>
+        <translation>Slovar »%1« je v kodiranju, ki ga ta sistem ne pozna: %2</translation>
+    </message>
+    <message>
+        <source>There is no dictionary for &apos;%1&apos;</source>
+        <translation>Za »%1« ni slovarja</translation>
     </message>
 </context>
 <context>
