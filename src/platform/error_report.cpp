@@ -60,8 +60,8 @@ QString ErrorReportText(const std::exception& e) {
         text = Translated(*error, [](const std::string& s) { return BytesToQString(s); });
     else if (error)
         text = Translated(*error, [](const std::string& s) { return QString::fromStdString(s); });
-    else
-        text = QString::fromUtf8(e.what());
+    else // another failure, such as a full list: its text translated where it was marked
+        text = QCoreApplication::translate("Error", e.what());
     if (!text.isEmpty() && text.back() > QLatin1Char('.')) text += QLatin1Char('.');
     return text;
 }
