@@ -87,6 +87,9 @@ void TForm1::createSpelling() {
     FindMisspelling1->setObjectName("FindMisspelling1");
     FindMisspelling1->setParent(this);
     FindMisspelling1->setShortcut(QKeySequence(Qt::Key_F7));
+    // Like the Edit menu's other keys, F7 also works from the help window; a modal window (about,
+    // print) blocks it.
+    FindMisspelling1->setShortcutContext(Qt::ApplicationShortcut);
 
     // The editor is still empty: the underlines start with its first text.
     spellingHighlighter = new SpellingHighlighter(*spelling, Besedilo);

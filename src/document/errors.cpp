@@ -23,7 +23,7 @@ std::string FillFormat(std::string_view format, const std::vector<std::string>& 
 }
 
 Error::Error(const char* format, std::vector<std::string> args)
-    : std::runtime_error(FillFormat(format, args)), format_(format),
+    : Error(FillFormat(format, args)), format_(format),
       args_(std::make_shared<const std::vector<std::string>>(std::move(args))) {}
 
 const std::vector<std::string>& Error::args() const noexcept {

@@ -18,16 +18,20 @@ namespace lintaro {
 
 struct Error : std::runtime_error {
     // A fixed text: it is its own format, with no arguments.
-    using std::runtime_error::runtime_error;
+    explicit Error(const std::string& text) : std::runtime_error(text), text_(text) {}
+    explicit Error(const char* text) : Error(std::string(text)) {}
     // A text made of a format with %1, %2... and the arguments put in their places. format must
     // live for the whole run (a string literal).
     Error(const char* format, std::vector<std::string> args);
 
+    // The whole text: what() ends at a NUL byte that a quoted text may hold.
+    const std::string& wholeText() const noexcept { return text_; }
     // The text to translate: the format, or what() for a fixed text.
     const char* format() const noexcept { return format_ ? format_ : what(); }
     const std::vector<std::string>& args() const noexcept;
 
 private:
+    std::string text_;
     const char* format_ = nullptr;
     std::shared_ptr<const std::vector<std::string>> args_;
 };
@@ -51,7 +55,12 @@ struct IoError : Error {
     using Error::Error;
 };
 
-// A line of a subtitle file that does not parse. line is 1-based; text is the line's bytes.
+// The bytes of a bad line that a ParseError keeps: enough for the 100 characters its report shows
+// (four bytes at most each), however long the line.
+inline constexpr std::size_t kQuotedLineBytes = 400;
+
+// A line of a subtitle file that does not parse. line is 1-based; text is the line's first bytes,
+// at most kQuotedLineBytes of them.
 struct ParseError : Error {
     ParseError(std::size_t line, std::string text);
     std::size_t line;

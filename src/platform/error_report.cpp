@@ -38,18 +38,31 @@ QString Fill(const QString& format, const QStringList& args) {
 QString Translated(const Error& e, const std::function<QString(const std::string&)>& decode) {
     const QString format = QCoreApplication::translate("Error", e.format());
     if (e.args().empty() && format == QString::fromUtf8(e.format()))
-        return decode(e.what()); // untranslated: the text as it came, bytes and all
+        return decode(e.wholeText()); // untranslated: the text as it came, bytes and all
     QStringList args;
     for (const std::string& arg : e.args())
         args.append(decode(arg));
     return Fill(format, args);
 }
 
+// A control character in quoted text is shown as its symbol (U+2400 for NUL...), so that the
+// report shows every character and none of them cuts or bends the text.
+QString WithVisibleControls(QString text) {
+    for (QChar& c : text) {
+        if (c.unicode() < 0x20)
+            c = QChar(char16_t(0x2400 + c.unicode()));
+        else if (c.unicode() == 0x7F)
+            c = QChar(char16_t(0x2421));
+    }
+    return text;
+}
+
 } // namespace
 
 QString ErrorReportText(const std::exception& e) {
-    QString text;
+    // The program's own errors are read whole (what() ends at a NUL byte); any other by what().
     const auto* error = dynamic_cast<const Error*>(&e);
+    QString text;
     if (const auto* codePage = dynamic_cast<const CodePageError*>(&e))
         text = codePage->message();
     else if (error && dynamic_cast<const IoError*>(&e))
@@ -57,7 +70,8 @@ QString ErrorReportText(const std::exception& e) {
             return QFile::decodeName(QByteArray::fromStdString(s));
         });
     else if (error && dynamic_cast<const ConversionError*>(&e))
-        text = Translated(*error, [](const std::string& s) { return BytesToQString(s); });
+        text = Translated(
+            *error, [](const std::string& s) { return WithVisibleControls(BytesToQString(s)); });
     else if (error)
         text = Translated(*error, [](const std::string& s) { return QString::fromStdString(s); });
     else // another failure, such as a full list: its text translated where it was marked

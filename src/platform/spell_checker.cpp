@@ -17,9 +17,10 @@ namespace lintaro {
 
 namespace {
 
-// Appends the checked words of a run of text that holds no control code.
-void AppendWordsOfPiece(QStringView text, qsizetype from, qsizetype to,
-                        std::vector<WordSpan>& out) {
+// Appends the checked words of a run of text that holds no control code, by the Unicode word
+// boundaries of Qt's boundary finder.
+void AppendWordsByFinder(QStringView text, qsizetype from, qsizetype to,
+                         std::vector<WordSpan>& out) {
     if (from >= to) return;
     const QStringView piece = text.mid(from, to - from);
     // The finder's attribute table lives in a buffer reused from text to text.
@@ -48,6 +49,108 @@ void AppendWordsOfPiece(QStringView text, qsizetype from, qsizetype to,
         if (letter && !digit) out.push_back({from + start, end - start});
         start = end;
     }
+}
+
+// The word-boundary classes of the characters the quick scan knows (UAX #29 names).
+enum class Wb : unsigned char {
+    Other,
+    ALetter,
+    Numeric,
+    ExtendNumLet,
+    MidLetter,
+    MidNum,
+    MidNumLet,
+    Unknown
+};
+
+Wb WordBreakClass(char16_t c) {
+    if (c < 0x80) {
+        if ((c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z')) return Wb::ALetter;
+        if (c >= u'0' && c <= u'9') return Wb::Numeric;
+        switch (c) {
+        case u'_':
+            return Wb::ExtendNumLet;
+        case u',':
+        case u';':
+        case u'.':
+            return Wb::MidNum;
+        case u'\'':
+            return Wb::MidNumLet;
+        case u'\r':
+        case u'\n':
+        case 0x0B:
+        case 0x0C:
+            return Wb::Unknown; // line rules
+        default:
+            return Wb::Other;
+        }
+    }
+    // Qt's boundary finder keeps the older rules for the full stop and the colon: neither joins
+    // two letters into one word ("hi.there" is two), and a full stop joins digits ("3.5").
+    // Latin-1 and Latin Extended A and B: letters, and symbols that stand alone. The soft hyphen
+    // (a format character), the middle dot (MidLetter) and everything beyond are left to the
+    // boundary finder.
+    if (c >= 0x250 || c == 0x00AD || c == 0x00B7 || c == 0x0085) return Wb::Unknown;
+    return QChar::isLetter(c) ? Wb::ALetter : Wb::Other;
+}
+
+// The word boundaries of UAX #29 for text made only of the characters WordBreakClass knows;
+// false, appending nothing, for any other text.
+bool AppendWordsQuickly(QStringView text, qsizetype from, qsizetype to,
+                        std::vector<WordSpan>& out) {
+    const std::size_t mark = out.size();
+    auto cls = [&](qsizetype i) { return i < to ? WordBreakClass(text[i].unicode()) : Wb::Other; };
+    auto isWordChar = [](Wb c) {
+        return c == Wb::ALetter || c == Wb::Numeric || c == Wb::ExtendNumLet;
+    };
+    qsizetype i = from;
+    Wb here = cls(i);
+    while (i < to) {
+        if (here == Wb::Unknown) {
+            out.resize(mark);
+            return false;
+        }
+        if (!isWordChar(here)) {
+            here = cls(++i);
+            continue;
+        }
+        const qsizetype start = i;
+        bool letter = false, digit = false;
+        Wb prev = here;
+        for (;;) {
+            letter = letter || prev == Wb::ALetter;
+            digit = digit || prev == Wb::Numeric;
+            ++i;
+            const Wb next = cls(i);
+            if (isWordChar(next)) {
+                prev = next;
+                continue;
+            }
+            // A letter, an apostrophe, a letter; a digit, a comma or semicolon or full stop or
+            // apostrophe, a digit: one word.
+            const Wb after = cls(i + 1);
+            const bool letters = prev == Wb::ALetter && after == Wb::ALetter &&
+                                 (next == Wb::MidLetter || next == Wb::MidNumLet);
+            const bool digits = prev == Wb::Numeric && after == Wb::Numeric &&
+                                (next == Wb::MidNum || next == Wb::MidNumLet);
+            if (letters || digits) {
+                ++i;
+                prev = after;
+                continue;
+            }
+            here = next;
+            break;
+        }
+        if (letter && !digit) out.push_back({start, i - start});
+    }
+    return true;
+}
+
+// Appends the checked words of a run of text that holds no control code.
+void AppendWordsOfPiece(QStringView text, qsizetype from, qsizetype to,
+                        std::vector<WordSpan>& out) {
+    if (from >= to) return;
+    if (!AppendWordsQuickly(text, from, to, out)) AppendWordsByFinder(text, from, to, out);
 }
 
 // Qt's name for the encoding a dictionary's SET line gives.
@@ -83,6 +186,12 @@ void AppendCheckedWords(QStringView text, std::vector<WordSpan>& out) {
         pieceStart = close + 1;
     }
     AppendWordsOfPiece(text, pieceStart, n, out);
+}
+
+std::vector<WordSpan> CheckedWordsByBoundaryFinder(QStringView text) {
+    std::vector<WordSpan> words;
+    AppendWordsByFinder(text, 0, text.size(), words);
+    return words;
 }
 
 std::vector<WordSpan> CheckedWords(QStringView text) {

@@ -32,6 +32,9 @@ struct WordSpan {
 // "{c:$0000FF}") are passed over, and a word holding a digit or no letter at all is left out.
 void AppendCheckedWords(QStringView text, std::vector<WordSpan>& out);
 std::vector<WordSpan> CheckedWords(QStringView text);
+// The same for a text without control codes, always through Qt's boundary finder; CheckedWords
+// takes a quicker scan where the text allows it (for tests, which compare the two).
+std::vector<WordSpan> CheckedWordsByBoundaryFinder(QStringView text);
 
 // One installed dictionary: its code ("sl_SI") and its two files.
 struct DictionaryFile {

@@ -9,6 +9,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <random>
+
 using namespace lintaro;
 using ::testing::Contains;
 using ::testing::ElementsAreArray;
@@ -60,6 +62,21 @@ TEST(SpellingWords, AreFoundAtWordBoundariesPastControlCodesAndDigits) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(Words(c.text, CheckedWords(c.text)), c.words) << c.text.toStdString();
+}
+
+TEST(SpellingWords, TheQuickScanFindsWhatTheBoundaryFinderFinds) {
+    // Random texts over letters, digits, the characters that join words and those that do not.
+    const QString alphabet = QString::fromUtf8("aZč1_.:,;'|- ?ÿ×\u00a0ªé9\u0301\u00ad·’");
+    std::mt19937 rng(7);
+    std::uniform_int_distribution<qsizetype> pick(0, alphabet.size() - 1);
+    std::uniform_int_distribution<int> length(0, 12);
+    for (int round = 0; round < 20000; ++round) {
+        QString text;
+        for (int n = length(rng); n > 0; --n)
+            text += alphabet[pick(rng)];
+        ASSERT_EQ(Words(text, CheckedWords(text)), Words(text, CheckedWordsByBoundaryFinder(text)))
+            << text.toStdString();
+    }
 }
 
 TEST(SpellingWords, SpansPointIntoTheText) {

@@ -3,6 +3,7 @@
 // Ignore All, and Find Next Misspelling over the destination list.
 #include "form_fixture.h"
 
+#include "help/help_form.h"
 #include "platform/byte_text.h"
 #include "platform/spell_checker.h"
 
@@ -337,6 +338,19 @@ TEST_F(SpellingTest, FindNextMisspellingWalksTheListLikeFindNext) {
     EXPECT_EQ(out->selectedRow(), 4);
     EXPECT_EQ(form->panelText(0), "Misspelt word 'wrng' in line 5.");
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(SpellingTest, F7WorksFromTheHelpWindow) {
+    setDestination(withTexts({"fine", "a tset"}));
+    choose("Spelling_en_US");
+    showActive();
+    action("SomeHelp1")->trigger();
+    QApplication::setActiveWindow(windows.helpform);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(windows.helpform));
+    QTest::keyClick(windows.helpform, Qt::Key_F7);
+    EXPECT_EQ(out->selectedRow(), 1);
+    EXPECT_EQ(form->panelText(0), "Misspelt word 'tset' in line 2.");
+    windows.helpform->close();
 }
 
 TEST_F(SpellingTest, FindNextMisspellingInSlovenianRowsAndWithoutTheirText) {
