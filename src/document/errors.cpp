@@ -22,9 +22,10 @@ std::string FillFormat(std::string_view format, const std::vector<std::string>& 
     return out;
 }
 
-Error::Error(const char* format, std::vector<std::string> args)
-    : Error(FillFormat(format, args)), format_(format),
-      args_(std::make_shared<const std::vector<std::string>>(std::move(args))) {}
+Error::Error(const char* format, std::vector<std::string> args) : Error(FillFormat(format, args)) {
+    format_ = format;
+    args_ = std::make_shared<const std::vector<std::string>>(std::move(args));
+}
 
 const std::vector<std::string>& Error::args() const noexcept {
     static const std::vector<std::string> none;
