@@ -20,11 +20,23 @@ namespace lintaro {
 
 namespace {
 
-// A byte that is not shown as part of a character is shown as this code point plus the byte;
-// only bytes 0x80..0xFF ever need it, so the range used is U+F780..U+F7FF.
-constexpr char16_t kEscapeBase = 0xF700;
-constexpr char16_t kEscapeFirst = 0xF780;
-constexpr char16_t kEscapeLast = 0xF7FF;
+// A byte that is not shown as part of a character is shown as this code unit plus the byte: a
+// lone low surrogate U+DC80..U+DCFF (only bytes 0x80..0xFF ever need one). No character decodes
+// to a lone surrogate and nobody can type one, so such a unit always stands for a byte that came
+// from a file, and every character typed, private-use ones included, is encoded as itself.
+constexpr char16_t kEscapeBase = 0xDC00;
+constexpr char16_t kEscapeFirst = 0xDC80;
+constexpr char16_t kEscapeLast = 0xDCFF;
+
+inline bool IsHighSurrogate(char16_t u) {
+    return u >= 0xD800 && u <= 0xDBFF;
+}
+inline bool IsLowSurrogate(char16_t u) {
+    return u >= 0xDC00 && u <= 0xDFFF;
+}
+inline bool IsEscape(char16_t u) {
+    return u >= kEscapeFirst && u <= kEscapeLast;
+}
 
 inline bool IsContinuation(unsigned char b) {
     return (b & 0xC0) == 0x80;
@@ -102,11 +114,6 @@ QString DecodeUtf8(std::string_view bytes) {
         if (len == 0) {
             *out++ = char16_t(kEscapeBase + b);
             ++p;
-        } else if (cp >= kEscapeFirst && cp <= kEscapeLast) {
-            // The bytes of a real U+F780..U+F7FF would read back as escapes: escape them too.
-            for (int i = 0; i < len; ++i)
-                *out++ = char16_t(kEscapeBase + p[i]);
-            p += len;
         } else if (cp < 0x10000) {
             *out++ = char16_t(cp);
             p += len;
@@ -132,10 +139,10 @@ std::string EncodeUtf8(const QString& text) {
         const char16_t u = *p++;
         if (u < 0x80) {
             *out++ = char(u);
-        } else if (u >= kEscapeFirst && u <= kEscapeLast) {
-            *out++ = char(u - kEscapeBase);
-        } else if (u >= 0xD800 && u <= 0xDBFF && p < end && *p >= 0xDC00 && *p <= 0xDFFF) {
+        } else if (IsHighSurrogate(u) && p < end && IsLowSurrogate(*p)) {
             out = PutUtf8(out, 0x10000 + ((char32_t(u - 0xD800) << 10) | char32_t(*p++ - 0xDC00)));
+        } else if (IsEscape(u)) {
+            *out++ = char(u - kEscapeBase);
         } else if (u >= 0xD800 && u <= 0xDFFF) {
             throw CodePageError(u, QStringLiteral("UTF-8")); // a lone surrogate has no UTF-8 form
         } else {
@@ -199,8 +206,8 @@ std::unique_ptr<EightBitTable> BuildTable(const CodePageName& name) {
         table->decode[b] = char16_t(kEscapeBase + b);
         if (decoder.hasError() || shown.size() != 1) continue;
         const char16_t u = shown[0].unicode();
-        const bool usable = u >= 0xA0 && u != 0xFFFD && !(u >= 0xD800 && u <= 0xDFFF) &&
-                            !(u >= kEscapeFirst && u <= kEscapeLast) && !table->encode.count(u);
+        const bool usable =
+            u >= 0xA0 && u != 0xFFFD && !(u >= 0xD800 && u <= 0xDFFF) && !table->encode.count(u);
         if (!usable) continue;
         QStringEncoder check(name.qt, QStringEncoder::Flag::Stateless);
         const QByteArray back = check.encode(shown);
@@ -264,7 +271,7 @@ std::string EncodeEightBit(const EightBitTable& table, const QString& text) {
         const char16_t u = *p++;
         if (u < 0x80) {
             *out++ = char(u);
-        } else if (u >= kEscapeFirst && u <= kEscapeLast) {
+        } else if (IsEscape(u)) { // a code page's characters are never surrogates
             *out++ = char(u - kEscapeBase);
         } else if (const auto it = table.encode.find(u); it != table.encode.end()) {
             *out++ = char(it->second);
@@ -421,7 +428,7 @@ const EightBitTable* OfferedByDetectorName(const char* name) {
 bool Explains(const EightBitTable& table, std::string_view sample) {
     return std::all_of(sample.begin(), sample.end(), [&table](char c) {
         const char16_t u = table.decode[static_cast<unsigned char>(c)];
-        return !(u >= kEscapeFirst && u <= kEscapeLast);
+        return !IsEscape(u);
     });
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // Bytes to what the windows show and back, through "the code page": UTF-8 or one 8-bit code page
 // for the whole program. Bytes the code page does not explain survive the trip: each becomes a
-// private-use code point (U+F780..U+F7FF) and turns back into itself, so decoding and encoding
-// again always gives the same bytes.
+// lone low surrogate (U+DC80..U+DCFF), which no character decodes to and no one types, and turns
+// back into itself, so decoding and encoding again always gives the same bytes, while every
+// character typed is encoded as itself or refused.
 #include "document/errors.h"
 
 #include <QString>
@@ -16,7 +17,7 @@ namespace lintaro {
 // Decodes bytes in the current code page.
 QString BytesToQString(std::string_view bytes);
 // Encodes text in the current code page. Throws CodePageError, changing nothing, for a character
-// the code page cannot hold.
+// the code page cannot hold (a lone surrogate other than a byte's, too).
 std::string QStringToBytes(const QString& text);
 
 // At most maxChars characters of the decoded bytes (an undecodable byte is one character),

@@ -53,8 +53,10 @@ TEST(CodePage, EightBitCodePagesShowTheirLettersAndTakeThemBack) {
         {"ISO-8859-15", "\xA4\xBD", u"€œ"},
         {"KOI8-R", "\xE7\xC4\xC5", u"Где"},
         // Bytes the code page leaves undefined, and C1 controls, show as placeholders.
-        {"Windows-1250", "a\x81z\x98", u"a\uF781z\uF798"},
-        {"ISO-8859-2", "\x96\xA0", u"\uF796\u00A0"},
+        {"Windows-1250", "a\x81z\x98",
+         u"a\xDC81"
+         u"z\xDC98"},
+        {"ISO-8859-2", "\x96\xA0", u"\xDC96\u00A0"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.page);
@@ -126,8 +128,8 @@ TEST(CodePage, APrefixConvertsOnlyWholeCharacters) {
         {"UTF-8", "\xC4\x8D\xC5\xA1x", 2, u"čš", true},
         {"UTF-8", "\xC4\x8D\xC5\xA1x", 3, u"čšx", false},
         {"UTF-8", "\xF0\x9F\x98\x80z", 1, u"\U0001F600", true},
-        {"UTF-8", "\xE8\xE8z", 2, u"\uF7E8\uF7E8", true}, // each stray byte is one character
-        {"UTF-8", "\xE2\x82", 5, u"\uF7E2\uF782", false},
+        {"UTF-8", "\xE8\xE8z", 2, u"\xDCE8\xDCE8", true}, // each stray byte is one character
+        {"UTF-8", "\xE2\x82", 5, u"\xDCE2\xDC82", false},
         {"Windows-1250", "\xE8\x9A\x9E", 2, u"čš", true},
         {"Windows-1250", "", 2, u"", false},
     };
@@ -300,8 +302,11 @@ TEST_F(CodePageTest, EachFileShowsItsLettersAndComesBackByteForByte) {
         {"sl_utf8_bom.sub", "UTF-8", 2, u"Žal mi je, a moram iti.", u"Žal mi je, a moram iti."},
         {"ascii.sub", "UTF-8", 1, u"Where were you|all night?", u"Where were you\nall night?"},
         // Bytes no code page explains: undefined in Windows-1252 and no UTF-8.
-        {"mixed.sub", "Windows-1252", 0, u"Tekst \uF781\uF78D\uF78F\uF790\uF79D te˜ko",
-         u"Tekst \uF781\uF78D\uF78F\uF790\uF79D te˜ko"},
+        {"mixed.sub", "Windows-1252", 0,
+         u"Tekst \xDC81\xDC8D\xDC8F\xDC90\xDC9D"
+         u" te˜ko",
+         u"Tekst \xDC81\xDC8D\xDC8F\xDC90\xDC9D"
+         u" te˜ko"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
@@ -430,6 +435,36 @@ TEST_F(CodePageTest, AHugeTextShowsABoundedPrefixMarkedAsCut) {
     EXPECT_EQ(shown.back(), QChar(0x2026));
     EXPECT_EQ(cell(form->inModel(), 1), "short");
     EXPECT_EQ(source()[0].text, huge) << "the stored bytes stay whole";
+}
+
+// An error report quotes the whole text, a control character shown as its visible symbol: a NUL
+// in a start frame, or the NULs between the letters of a UTF-16 file's rows, cut nothing off.
+TEST_F(CodePageTest, AnErrorReportShowsEveryCharacterItQuotes) {
+    struct Case {
+        std::string start;
+        QString shown;
+    };
+    const Case cases[] = {
+        {std::string("1\0"
+                     "2",
+                     3),
+         QString::fromUtf8("'1\u24002' is not a valid integer value.")},
+        {std::string("\xff\xfe{\0"
+                     "1\0}\0",
+                     8),
+         QString::fromUtf8("'\u00ff\u00fe{\u24001\u2400}\u2400' is not a valid integer value.")},
+        {std::string("\x1b\t\x7f", 3),
+         QString::fromUtf8("'\u241b\u2409\u2421' is not a valid integer value.")},
+    };
+    const ScopedCodePage page("Windows-1252");
+    for (const Case& c : cases) {
+        dialogs.messages.clear();
+        setSource({{c.start, "50", "text"}});
+        find<QPushButton>("Button3")->setEnabled(true);
+        apply();
+        ASSERT_FALSE(dialogs.messages.empty());
+        EXPECT_EQ(dialogs.messages.back().text, c.shown);
+    }
 }
 
 } // namespace

@@ -293,7 +293,8 @@ TEST_F(EditingTest, ModifyEndsAsDeleteThenAddWouldWhereverTheRowGoes) {
         EXPECT_EQ(destination(), expected);
         EXPECT_EQ(out->selectedRow(), expectedNext);
         if (expectedNext >= 0) {
-            EXPECT_EQ(zac->text(), QString::fromStdString(expected[std::size_t(expectedNext)].start));
+            EXPECT_EQ(zac->text(),
+                      QString::fromStdString(expected[std::size_t(expectedNext)].start));
             EXPECT_EQ(form->panelText(2), "DLine=" + QString::number(expectedNext + 1));
         }
         EXPECT_EQ(errors(), "");
@@ -390,7 +391,9 @@ TEST_F(EditingTest, TypedTextIsStoredInTheCodePage) {
 
     fill("10", "19", QString::fromUtf8("čaš"));
     key(Qt::Key_Insert, Qt::ShiftModifier);
-    EXPECT_EQ(destination()[0], (SubtitleRow{"10", "19", "\xE8" "a\x9A"}));
+    EXPECT_EQ(destination()[0], (SubtitleRow{"10", "19",
+                                             "\xE8"
+                                             "a\x9A"}));
     EXPECT_EQ(errors(), "");
 
     const QString refused =
@@ -409,4 +412,30 @@ TEST_F(EditingTest, TypedTextIsStoredInTheCodePage) {
     key(Qt::Key_Insert, Qt::ControlModifier); // Add
     EXPECT_EQ(errors(), refused);
     EXPECT_EQ(destination(), edited);
+}
+
+// A byte the code page leaves undefined comes back from a loaded row as itself; a character
+// typed is saved as the character it is, or refused, never as some byte it happens to resemble.
+TEST_F(EditingTest, ATypedCharacterIsNeverStoredAsAnotherOne) {
+    // UTF-8: U+F7C3 U+F7A9 typed are themselves, not the bytes C3 A9 (an e with acute).
+    setDestination({{"10", "19", "a\xFF"}});
+    clickRow(0);
+    editor->setFocus();
+    editor->moveCursor(QTextCursor::End);
+    typeText(QString::fromUtf16(u"\uF7C3\uF7A9"));
+    key(Qt::Key_Insert, Qt::ShiftModifier); // Modify
+    EXPECT_EQ(errors(), "");
+    EXPECT_EQ(destination()[0].text, "a\xFF\xEF\x9F\x83\xEF\x9E\xA9");
+
+    // Windows-1250 has no U+F7E8: it is refused, not written as the byte E8 (c with caron).
+    chooseCodePage("Windows-1250");
+    setDestination({{"10", "19", "x\x98"}}); // 0x98 is undefined in Windows-1250
+    clickRow(0);
+    editor->setFocus();
+    editor->moveCursor(QTextCursor::End);
+    typeText(QString::fromUtf16(u"\uF7E8"));
+    key(Qt::Key_Insert, Qt::ShiftModifier);
+    EXPECT_EQ(errors(), "The character '\uF7E8' (U+F7E8) cannot be written in the code page "
+                        "Windows-1250.");
+    EXPECT_EQ(destination()[0].text, "x\x98");
 }

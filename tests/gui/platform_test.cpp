@@ -137,35 +137,38 @@ TEST(ByteText, ShowsUtf8AndEscapesEveryOtherByteLosslessly) {
         {"\xC4\x8D"
          "a\xC5\xA1"
          "a",
-         u"\u010Da\u0161a"},                           // čaša in UTF-8
-        {"\xE2\x82\xAC", u"\u20AC"},                   // €
-        {"\xF0\x9F\x98\x80", u"\U0001F600"},           // outside the BMP
-        {"\xED\x9F\xBF", u"\uD7FF"},                   // last before the surrogates
-        {"\xF4\x8F\xBF\xBF", u"\U0010FFFF"},           // last code point
-        {"\xEF\x9D\xBF\xEF\xA0\x80", u"\uF77F\uF800"}, // either side of the escapes
+         u"\u010Da\u0161a"},                                   // čaša in UTF-8
+        {"\xE2\x82\xAC", u"\u20AC"},                           // €
+        {"\xF0\x9F\x98\x80", u"\U0001F600"},                   // outside the BMP
+        {"\xED\x9F\xBF", u"\uD7FF"},                           // last before the surrogates
+        {"\xF4\x8F\xBF\xBF", u"\U0010FFFF"},                   // last code point
+        {"\xEF\x9D\xBF\xEF\xA0\x80", u"\U0000F77F\U0000F800"}, // private use, no escapes
         {"\x9E"
          "aba \xE8"
          "as",
-         u"\uF79Eaba \uF7E8as"}, // žaba čas in Latin-2
-        {"\xFF", u"\uF7FF"},
-        {"\x80", u"\uF780"}, // lone continuation byte
-        {"\xC4", u"\uF7C4"}, // truncated at the end
-        {"\xE2\x82", u"\uF7E2\uF782"},
+         u"\xDC9E"
+         u"aba \xDCE8"
+         u"as"}, // žaba čas in Latin-2
+        {"\xFF", u"\xDCFF"},
+        {"\x80", u"\xDC80"}, // lone continuation byte
+        {"\xC4", u"\xDCC4"}, // truncated at the end
+        {"\xE2\x82", u"\xDCE2\xDC82"},
         {"\xE2\x82"
          "A",
-         u"\uF7E2\uF782A"}, // truncated mid-text
-        {"\xF0\x9F\x98", u"\uF7F0\uF79F\uF798"},
-        {"\xC0\x80", u"\uF7C0\uF780"}, // overlong NUL
-        {"\xC1\xBF", u"\uF7C1\uF7BF"},
-        {"\xE0\x80\xAF", u"\uF7E0\uF780\uF7AF"},           // overlong '/'
-        {"\xF0\x8F\xBF\xBF", u"\uF7F0\uF78F\uF7BF\uF7BF"}, // overlong U+FFFF
-        {"\xED\xA0\x80", u"\uF7ED\uF7A0\uF780"},           // surrogate D800
-        {"\xED\xBF\xBF", u"\uF7ED\uF7BF\uF7BF"},           // surrogate DFFF
-        {"\xF4\x90\x80\x80", u"\uF7F4\uF790\uF780\uF780"}, // above U+10FFFF
-        {"\xF5\x80\x80\x80", u"\uF7F5\uF780\uF780\uF780"},
-        {"\xEF\x9E\x80", u"\uF7EF\uF79E\uF780"}, // U+F780 itself is escaped
-        {"\xEF\x9F\xBF", u"\uF7EF\uF79F\uF7BF"}, // and U+F7FF
-        {"\xEF\x9E\x80\xC4\x8D", u"\uF7EF\uF79E\uF780\u010D"},
+         u"\xDCE2\xDC82"
+         u"A"}, // truncated mid-text
+        {"\xF0\x9F\x98", u"\xDCF0\xDC9F\xDC98"},
+        {"\xC0\x80", u"\xDCC0\xDC80"}, // overlong NUL
+        {"\xC1\xBF", u"\xDCC1\xDCBF"},
+        {"\xE0\x80\xAF", u"\xDCE0\xDC80\xDCAF"},           // overlong '/'
+        {"\xF0\x8F\xBF\xBF", u"\xDCF0\xDC8F\xDCBF\xDCBF"}, // overlong U+FFFF
+        {"\xED\xA0\x80", u"\xDCED\xDCA0\xDC80"},           // surrogate D800
+        {"\xED\xBF\xBF", u"\xDCED\xDCBF\xDCBF"},           // surrogate DFFF
+        {"\xF4\x90\x80\x80", u"\xDCF4\xDC90\xDC80\xDC80"}, // above U+10FFFF
+        {"\xF5\x80\x80\x80", u"\xDCF5\xDC80\xDC80\xDC80"},
+        {"\xEF\x9E\x80", u"\U0000F780"}, // U+F780..U+F7FF are characters like any other
+        {"\xEF\x9F\xBF", u"\U0000F7FF"},
+        {"\xEF\x9E\x80\xC4\x8D", u"\U0000F780\u010D"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::PrintToString(c.bytes));
@@ -216,6 +219,9 @@ TEST(ByteText, TypedTextIsWrittenAsUtf8) {
               "as \xC5\xBE \xE2\x82\xAC \xF0\x9F\x98\x80");
     // A lone surrogate has no UTF-8 form: it is refused, never replaced silently.
     EXPECT_THROW(QStringToBytes(QString(QChar(0xD800)) + u'x'), CodePageError);
+    EXPECT_THROW(QStringToBytes(QString(QChar(0xDC7F))), CodePageError); // stands for no byte
+    // Private-use characters typed are characters like any other.
+    EXPECT_EQ(QStringToBytes(QString::fromUtf16(u"\uF7C3\uF7A9")), "\xEF\x9F\x83\xEF\x9E\xA9");
 }
 
 // ---------------------------------------------------------------------------------------------
