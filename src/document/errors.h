@@ -7,7 +7,13 @@
 namespace lintaro {
 
 struct Error : std::runtime_error {
-    using std::runtime_error::runtime_error;
+    explicit Error(const std::string& text) : std::runtime_error(text), text_(text) {}
+    explicit Error(const char* text) : Error(std::string(text)) {}
+    // The whole text: what() ends at a NUL byte that a quoted text may hold.
+    const std::string& wholeText() const noexcept { return text_; }
+
+private:
+    std::string text_;
 };
 
 // A text that is not a number: "'x' is not a valid integer value" and the like.
@@ -25,7 +31,12 @@ struct IoError : Error {
     using Error::Error;
 };
 
-// A line of a subtitle file that does not parse. line is 1-based; text is the line's bytes.
+// The bytes of a bad line that a ParseError keeps: enough for the 100 characters its report shows
+// (four bytes at most each), however long the line.
+inline constexpr std::size_t kQuotedLineBytes = 400;
+
+// A line of a subtitle file that does not parse. line is 1-based; text is the line's first bytes,
+// at most kQuotedLineBytes of them.
 struct ParseError : Error {
     ParseError(std::size_t line, std::string text);
     std::size_t line;
