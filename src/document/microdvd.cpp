@@ -184,7 +184,8 @@ struct MicroDvdReader::Impl {
     }
 
     [[noreturn]] void failParse(std::string_view line) {
-        std::string text(line);
+        std::string text(line.substr(0, kQuotedLineBytes)); // never a copy of a huge line
+
         const std::size_t n = lines;
         finish();
         throw ParseError(n, std::move(text));

@@ -188,6 +188,19 @@ TEST(MicroDvdReader, LineLongerThanSeveralBlocks) {
     EXPECT_EQ(rows[1], (SubtitleRow{"3", "4", "b"}));
 }
 
+// A bad line is quoted from its first bytes only, enough for the characters an error shows: a
+// very long one is never held twice.
+TEST(MicroDvdReader, ABadLineLongerThanSeveralBlocksIsQuotedFromItsStart) {
+    ScratchDir dir;
+    const std::string bad = "bad" + std::string(3 * (std::size_t{1} << 20), '\0');
+    WriteBytes(dir / "bad.sub", "{1}{2}a\r\n{3}{4}b\r\n" + bad + "\r\n{5}{6}c\r\n");
+    const ReadOutcome out = ReadAllOf(dir / "bad.sub");
+    EXPECT_EQ(out.errorLine, std::optional<std::size_t>(3));
+    // 100 characters of up to four bytes each.
+    EXPECT_EQ(out.errorText.size(), 400u);
+    EXPECT_EQ(out.errorText, bad.substr(0, 400));
+}
+
 TEST(MicroDvdReader, NextDeliversRowsOneByOne) {
     ScratchDir dir;
     WriteBytes(dir / "in.sub", "{1}{2}a\r\n{3}{}b\r\nbad\r\n{5}{6}c\r\n");
