@@ -55,20 +55,31 @@ void PrintPages(const QPlainTextEdit& box, QPrinter& printer,
     painter.scale(sx, sy);
 
     QAbstractTextDocumentLayout* layout = doc.documentLayout();
-    QAbstractTextDocumentLayout::PaintContext context;
-    context.palette.setColor(QPalette::Text, Qt::black);
     const double blocks = doc.blockCount();
     int pagesDone = 0;
-    // Prints the lines from top up to (not including) the line starting at end.
-    auto printPage = [&](double top, double end, double laidOut) {
+    // Prints the lines from the given one (at top) up to, not including, the line starting at
+    // end. The page draws exactly those lines itself: a document layout asked to draw a clip
+    // also draws the line just above it, which clipped away on paper would still be text of
+    // the page (found twice by search and copy in the job).
+    auto printPage = [&](QTextBlock block, int line, double top, double end, double laidOut) {
         if (pagesDone > 0 && !printer.newPage())
             throw Error("The printer could not start page " + std::to_string(pagesDone + 1));
         painter.save();
         painter.translate(0, -top);
         painter.setClipRect(QRectF(0, top, pageWidth, end - top));
-        // Half a unit short of the next page's first line, so not a pixel of it is drawn.
-        context.clip = QRectF(0, top, pageWidth, std::max(0.0, end - top - 0.5));
-        layout->draw(&painter, context);
+        painter.setPen(Qt::black);
+        for (bool more = true; more && block.isValid(); block = block.next(), line = 0) {
+            const QTextLayout* lines = block.layout();
+            const QPointF at = lines->position();
+            for (; line < lines->lineCount(); ++line) {
+                const QTextLine l = lines->lineAt(line);
+                if (at.y() + l.y() >= end) {
+                    more = false;
+                    break;
+                }
+                l.draw(&painter, at);
+            }
+        }
         painter.restore();
         ++pagesDone;
         if (progress) progress(pagesDone, laidOut);
@@ -76,6 +87,8 @@ void PrintPages(const QPlainTextEdit& box, QPrinter& printer,
 
     double pageTop = 0;
     double textBottom = 0;
+    QTextBlock pageBlock = doc.begin();
+    int pageLine = 0;
     for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
         layout->blockBoundingRect(block); // lays the text out this far
         const QTextLayout* lines = block.layout();
@@ -85,13 +98,15 @@ void PrintPages(const QPlainTextEdit& box, QPrinter& printer,
             const double top = y + line.y();
             const double bottom = top + line.height();
             if (bottom > pageTop + pageHeight && top > pageTop) {
-                printPage(pageTop, top, block.blockNumber() / blocks);
+                printPage(pageBlock, pageLine, pageTop, top, block.blockNumber() / blocks);
                 pageTop = top;
+                pageBlock = block;
+                pageLine = i;
             }
             textBottom = std::max(textBottom, bottom);
         }
     }
-    printPage(pageTop, std::max(textBottom, pageTop + pageHeight), 1.0);
+    printPage(pageBlock, pageLine, pageTop, std::max(textBottom, pageTop + pageHeight), 1.0);
     if (!painter.end()) throw Error("The print job could not be finished");
 }
 

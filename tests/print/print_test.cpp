@@ -6,6 +6,7 @@
 #include "tiskanje/print_form.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QProgressDialog>
@@ -211,3 +212,31 @@ TEST_F(PrintTest, QueueRefusingTheJobIsReportedNotTakenForSuccess) {
 }
 
 } // namespace
+
+// The job as the program hands it over (a paused queue keeps it): each page draws its own lines
+// and nothing of the page before, so search and copy in the PDF find every line once.
+TEST_F(PrintTest, TheJobDrawsEachLineOnce) {
+    constexpr int kRows = 400;
+    std::vector<SubtitleRow> many;
+    for (int i = 0; i < kRows; ++i)
+        many.push_back({std::to_string(i), std::to_string(i + 1), "Row|" + std::to_string(i)});
+    setDestination(std::move(many));
+    ASSERT_TRUE(PrintSystem::tool("cupsdisable", {"lintaro-pdf"}).ok);
+    windows.PrintForm->show();
+    clickIn("dst");
+    clickIn("Button1");
+    EXPECT_TRUE(dialogs.messages.empty());
+
+    // The newest document in the spool is this job's.
+    QFileInfoList spooled =
+        QDir(PrintSystem::dir() + "/spool").entryInfoList({"d*-001"}, QDir::Files, QDir::Time);
+    ASSERT_FALSE(spooled.isEmpty());
+    const CommandResult text = PrintSystem::tool("pdftotext", {"-raw", spooled[0].filePath(), "-"});
+    PrintSystem::tool("cancel", {"-a", "lintaro-pdf"});
+    PrintSystem::tool("cupsenable", {"lintaro-pdf"});
+    ASSERT_TRUE(text.ok) << text.output.toStdString();
+    const QStringList lines = Lines(text.output);
+    EXPECT_EQ(lines.size(), kRows);
+    for (int i = 0; i < kRows && i < lines.size(); i += 37)
+        EXPECT_EQ(lines[i], QString("%1 - %2: Row %1").arg(i).arg(i + 1));
+}
