@@ -16,6 +16,11 @@ struct FindCase {
     std::size_t expected;
 };
 
+// Shown by its name, in test names and failure messages alike.
+void PrintTo(const FindCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class CaselessFind : public ::testing::TestWithParam<FindCase> {};
 
 TEST_P(CaselessFind, FindsTheFirstOccurrence) {
