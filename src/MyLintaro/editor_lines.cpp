@@ -122,8 +122,19 @@ private:
         int next = target;
         while (next < n && !layout_.isValidCursorPosition(++next)) {
         }
-        LayOutLineAs(layout_, line, QTextOption::NoWrap, width_);
-        if (LineEnd(line) <= target) return; // the rest of the paragraph, as it stands
+        // A break moved back lies within the line as laid out. To move it on, the line is laid
+        // out wider and wider, up to where it must end anyway: never the whole rest of a long
+        // paragraph for each line.
+        auto stopped = [&] {
+            const int end = LineEnd(line);
+            return end >= n || text_[end - 1] == QChar::LineSeparator;
+        };
+        for (qreal wider = 2 * std::max<qreal>(width_, 100); LineEnd(line) < next && !stopped();
+             wider *= 2) {
+            if (wider > 1e7) return; // beyond what a layout measures
+            LayOutLineAs(layout_, line, QTextOption::WrapAnywhere, wider);
+        }
+        if (LineEnd(line) <= target) return; // ends there by itself
         const qreal x0 = line.cursorToX(start), xContent = line.cursorToX(content);
         const qreal xNext = line.cursorToX(next);
         const qreal width = xContent - x0 + std::max<qreal>(0, (xNext - xContent) / 2);
