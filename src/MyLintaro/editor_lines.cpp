@@ -199,17 +199,19 @@ qreal LayOutParagraph(QTextLayout& layout, const QString& text, qreal width) {
     return y;
 }
 
-qreal EditorLineWidth(const QTextEdit* editor) {
-    const QTextDocument* doc = editor->document();
-    return std::max<qreal>(0, doc->pageSize().width() - 2 * doc->documentMargin());
+qreal DocumentLineWidth(const QTextDocument* document) {
+    return std::max<qreal>(0, document->pageSize().width() - 2 * document->documentMargin());
 }
 
-LineBreaker::LineBreaker(const QTextEdit* editor) {
-    const QTextDocument* doc = editor->document();
-    layout_.setFont(doc->defaultFont());
-    layout_.setTextOption(doc->defaultTextOption());
+LineBreaker::LineBreaker(const QTextEdit* editor)
+    : LineBreaker(editor->document()->defaultFont(), editor->document()->defaultTextOption(),
+                  DocumentLineWidth(editor->document())) {}
+
+LineBreaker::LineBreaker(const QFont& font, const QTextOption& option, qreal width)
+    : width_(width) {
+    layout_.setFont(font);
+    layout_.setTextOption(option);
     layout_.setCacheEnabled(false);
-    width_ = EditorLineWidth(editor);
 }
 
 void LineBreaker::lines(const QString& text, QStringList& out) {

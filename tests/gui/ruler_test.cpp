@@ -313,15 +313,17 @@ TEST_F(RulerTest, NoLineBreaksNextToAPipe) {
 // of letters, blanks, pipes, tabs, hyphens and Unicode separators, at widths of 60 to 600 pixels.
 TEST_F(RulerTest, TheOffScreenLayoutGivesTheEditorsLines) {
     const QString alphabet = QString("abcdefghijWwxyz   |||\t--") + QChar(0x00a0) + QChar(0x2003) +
-                             QChar(0x2028) + QChar(0x2029) + QChar(0x00e9) + QChar(0x0301) +
-                             QChar(0xdc80) + QChar(0xd800);
+                             QChar(0x2028) + QChar(0x2029) + QChar(0xfdd0) + QChar(0x00e9) +
+                             QChar(0x0301) + QChar(0xdc80) + QChar(0xd800);
     struct Case {
         QString text;
         int width;
     };
     std::vector<Case> cases = {
-        {QString(13, ' ') + QString(16, 'x'), 62}, {QString(14, ' ') + QString(16, 'x'), 62},
-        {QString(13, ' ') + QString(16, 'x'), 70}, {QString(14, ' ') + QString(16, 'x'), 70},
+        {QString(13, ' ') + QString(16, 'x'), 62},
+        {QString(14, ' ') + QString(16, 'x'), 62},
+        {QString(13, ' ') + QString(16, 'x'), 70},
+        {QString(14, ' ') + QString(16, 'x'), 70},
         {" Wb", 21},
         {" Wb", 29},
         {QString("a\tb\tc\td\te\tf\tg"), 100},
@@ -333,7 +335,8 @@ TEST_F(RulerTest, TheOffScreenLayoutGivesTheEditorsLines) {
     for (int t = 0; t < 3000; ++t) {
         QString s;
         for (int i = 0, n = 1 + int(next() % 90); i < n; ++i)
-            s += next() % 3 ? QChar('a' + int(next() % 8)) : alphabet[int(next() % alphabet.size())];
+            s +=
+                next() % 3 ? QChar('a' + int(next() % 8)) : alphabet[int(next() % alphabet.size())];
         cases.push_back({s, 60 + int(next() % 541)});
     }
     editor->setLineWrapMode(QTextEdit::FixedPixelWidth);
@@ -345,8 +348,8 @@ TEST_F(RulerTest, TheOffScreenLayoutGivesTheEditorsLines) {
         lintaro::LineBreaker(editor).lines(c.text, offScreen);
         const QStringList shown = lintaro::EditorLines(editor);
         if (offScreen != shown && ++mismatches <= 10)
-            ADD_FAILURE() << "width " << c.width << ": '" << c.text.toStdString() << "'\n editor: "
-                          << shown.join("/").toStdString()
+            ADD_FAILURE() << "width " << c.width << ": '" << c.text.toStdString()
+                          << "'\n editor: " << shown.join("/").toStdString()
                           << "\n layout: " << offScreen.join("/").toStdString();
     }
     EXPECT_EQ(mismatches, 0);
