@@ -116,6 +116,7 @@ TForm1::TForm1(Dialogs& dialogs, QWidget* parent) : QMainWindow(parent), dialogs
     layoutAreas();
     setTabOrderChain();
     bindEvents();
+    createSpelling();
     setFixedSize(kClientWidth, MainMenu1->sizeHint().height() + kClientHeight);
     InPrint->setFocus();
     FormCreate();

@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -37,6 +38,8 @@ class TPrintForm;
 class SubtitleModel;
 struct SubtitleRow;
 class SubtitleView;
+class SpellChecker;
+class SpellingHighlighter;
 class UpDown;
 } // namespace lintaro
 
@@ -124,6 +127,9 @@ public slots:
     void SomeHelp1Click();
     void About1Click();
     void Exit1Click();
+    // Spelling: the language, the editor's underlines and suggestions, the pass over the list.
+    void SpellingClick(QAction* choice);
+    void FindMisspelling1Click();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -132,6 +138,10 @@ protected:
 private:
     void createMenu();
     void createCodePageMenu();
+    // The Spelling menu, Find Next Misspelling, the underlines and the editor's context menu.
+    void createSpelling();
+    void updateFindMisspelling();
+    void BesediloContextMenu(const QPoint& pos);
     // Detects the code page of a file's rows (plus a line that did not parse) and, in automatic
     // mode, makes it current.
     void detectCodePage(const std::vector<lintaro::SubtitleRow>& rows, std::string_view more = {});
@@ -188,6 +198,11 @@ private:
     QActionGroup* encodingGroup = nullptr;
     QAction* EncodingAutomatic = nullptr;
     QString detectedCodePage; // of the last file loaded; empty before the first Load
+    QMenu* Spelling1 = nullptr;
+    QActionGroup* spellingGroup = nullptr;
+    QAction *SpellingNone = nullptr, *FindMisspelling1 = nullptr;
+    std::shared_ptr<lintaro::SpellChecker> spelling;
+    lintaro::SpellingHighlighter* spellingHighlighter = nullptr;
 
     // Tool bar.
     QWidget* central = nullptr;

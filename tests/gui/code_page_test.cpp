@@ -260,13 +260,14 @@ TEST(CodePage, AnErrorReportReadsOnlyQuotedBytesInTheCodePage) {
     EXPECT_EQ(ErrorReportText(Error("Done.")), "Done.");
 }
 
-TEST_F(CodePageTest, TheMenuStartsAutomaticAtTheEndOfTheViewMenu) {
+TEST_F(CodePageTest, TheMenuStartsAutomaticBelowTheTilingAndAboveSpelling) {
     const auto* view = find<QMenu>("View1");
     const QList<QAction*> items = view->actions();
-    ASSERT_GE(items.size(), 2);
-    EXPECT_TRUE(items[items.size() - 2]->isSeparator());
-    EXPECT_EQ(items.back(), action("CharacterEncoding1Action"));
-    EXPECT_EQ(items.back()->text(), "Character Encoding");
+    ASSERT_GE(items.size(), 3);
+    EXPECT_TRUE(items[items.size() - 3]->isSeparator());
+    EXPECT_EQ(items[items.size() - 2], action("CharacterEncoding1Action"));
+    EXPECT_EQ(items[items.size() - 2]->text(), "Character Encoding");
+    EXPECT_EQ(items.back(), action("Spelling1Action"));
 
     const QList<QAction*> choices = find<QMenu>("CharacterEncoding1")->actions();
     ASSERT_EQ(choices.size(), 2 + OfferedCodePages().size());
