@@ -38,11 +38,18 @@ bool IsBlank(QChar c) {
     return c.isSpace() && c != QChar::LineSeparator && c.decompositionTag() != QChar::NoBreak;
 }
 
-// Whether a line may end before position `pos` of `text` (0 < pos < size): not right after a
-// "|", and not right before one unless the line ends in a blank.
+// Whether a line may end before position `pos` of `text` (0 < pos < size): not next to a "|",
+// blanks at the break aside. Either way the stored text would get an empty (or blank) subtitle
+// line between two "|": "a|" + "b" gives "a||b", "a " + "|b" gives "a ||b".
 bool BreakAllowed(const QString& text, int pos) {
-    if (text[pos - 1] == u'|') return false;
-    return text[pos] != u'|' || IsBlank(text[pos - 1]);
+    int before = pos;
+    while (before > 0 && IsBlank(text[before - 1]))
+        --before;
+    if (before > 0 && text[before - 1] == u'|') return false;
+    int after = pos;
+    while (after < text.size() && IsBlank(text[after]))
+        ++after;
+    return after >= text.size() || text[after] != u'|';
 }
 
 int LineEnd(const QTextLine& line) {

@@ -13,6 +13,7 @@
 #include <QTextEdit>
 
 #include <functional>
+#include <regex>
 
 using lintaro::SubtitleRow;
 
@@ -270,6 +271,7 @@ TEST_F(RulerTest, NoLineBreaksNextToAPipe) {
         "this night there time what where this|where always",
         "line|one|line",
         "|leading pipe",
+        "blanks next to |a pipe stay| on the line they are on | here and there",
         "a|b|c|d|e|f|g|h|i|j|k|l|m|n|o|p|q|r|s|t|u|v|w|x|y|z",
         "some|longer|words|joined|by|pipes|and then|some|more of|them|again|and again",
     };
@@ -278,7 +280,10 @@ TEST_F(RulerTest, NoLineBreaksNextToAPipe) {
     for (int t = 0; t < 30; ++t) {
         std::string s;
         for (int w = 0, words = 2 + int(next() % 20); w < words; ++w) {
-            if (w) s += next() % 3 == 0 ? "|" : " ";
+            if (w) {
+                static const char* const gaps[] = {" ", " ", " ", "|", " |", "| ", " | "};
+                s += gaps[next() % 7];
+            }
             for (int l = 0, letters = 1 + int(next() % 9); l < letters; ++l)
                 s += char('a' + next() % 26);
         }
@@ -294,7 +299,9 @@ TEST_F(RulerTest, NoLineBreaksNextToAPipe) {
         click("Button2");
         const auto result = destination();
         for (std::size_t i = 0; i < texts.size(); ++i) {
-            EXPECT_EQ(result[i].text.find("||"), std::string::npos) << result[i].text;
+            // No empty or blank subtitle line between two "|".
+            EXPECT_FALSE(std::regex_search(result[i].text, std::regex("\\|[ ]*\\|")))
+                << result[i].text;
             if (i % 7 == 0) {
                 EXPECT_EQ(storedFromEditor(texts[i]), result[i].text);
             }
