@@ -57,7 +57,6 @@ enum class Wb : unsigned char {
     ALetter,
     Numeric,
     ExtendNumLet,
-    MidLetter,
     MidNum,
     MidNumLet,
     Unknown
@@ -130,7 +129,7 @@ bool AppendWordsQuickly(QStringView text, qsizetype from, qsizetype to,
             // apostrophe, a digit: one word.
             const Wb after = cls(i + 1);
             const bool letters = prev == Wb::ALetter && after == Wb::ALetter &&
-                                 (next == Wb::MidLetter || next == Wb::MidNumLet);
+                                 next == Wb::MidNumLet;
             const bool digits = prev == Wb::Numeric && after == Wb::Numeric &&
                                 (next == Wb::MidNum || next == Wb::MidNumLet);
             if (letters || digits) {
