@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <QTextLayout>
 
+class QTextDocument;
 class QTextEdit;
 
 namespace lintaro {
@@ -33,14 +34,16 @@ QString AsEditorText(QString text);
 // can run on any thread with a layout of its own.
 qreal LayOutParagraph(QTextLayout& layout, const QString& text, qreal width);
 
-// The width the editor breaks its lines at: its page width less the margins.
-qreal EditorLineWidth(const QTextEdit* editor);
+// The width a document's lines are broken at: its page width less the margins.
+qreal DocumentLineWidth(const QTextDocument* document);
 
 // Breaks texts into lines exactly as the editor would show them: same font, text option and
 // line width, read from the editor when the breaker is made.
 class LineBreaker {
 public:
     explicit LineBreaker(const QTextEdit* editor);
+    // The same with the editor's font, text option and line width given: needs no widget.
+    LineBreaker(const QFont& font, const QTextOption& option, qreal width);
     // The lines the editor would show after setPlainText(text), counted as EditorLines counts.
     void lines(const QString& text, QStringList& out);
     qreal lineWidth() const { return width_; }
