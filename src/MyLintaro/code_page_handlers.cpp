@@ -47,7 +47,7 @@ void TForm1::detectCodePage(const SubtitleList& rows, std::string_view more) {
     rows.forEachSpan([&detector](std::string_view bytes, bool) { detector.addText(bytes); });
     detector.addText(more);
     detectedCodePage = detector.result();
-    EncodingAutomatic->setText("Automatic: " + detectedCodePage);
+    EncodingAutomatic->setText(tr("Automatic: %1").arg(detectedCodePage));
     if (EncodingAutomatic->isChecked()) applyCodePage(detectedCodePage);
 }
 

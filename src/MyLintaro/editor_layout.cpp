@@ -13,26 +13,14 @@
 
 namespace lintaro {
 
-namespace {
-
-// The layout holds its text option, so a block laid out once keeps its lines until changed.
-QTextOption BlockOption(const QTextDocument* doc) {
-    return doc->defaultTextOption();
-}
-
-qreal LineWidthOf(const QTextDocument* doc) {
-    return std::max<qreal>(0, doc->pageSize().width() - 2 * doc->documentMargin());
-}
-
-} // namespace
-
 EditorLayout::EditorLayout(QTextDocument* document) : QAbstractTextDocumentLayout(document) {}
 
 void EditorLayout::layOutBlock(const QTextBlock& block) const {
     QTextLayout* layout = block.layout();
+    // As LineBreaker lays a paragraph out: the document's font, text option and line width.
     layout->setFont(document()->defaultFont());
-    layout->setTextOption(BlockOption(document()));
-    LayOutParagraph(*layout, block.text(), LineWidthOf(document()));
+    layout->setTextOption(document()->defaultTextOption());
+    LayOutParagraph(*layout, block.text(), DocumentLineWidth(document()));
 }
 
 void EditorLayout::placeBlocks() {

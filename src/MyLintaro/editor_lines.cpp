@@ -38,11 +38,18 @@ bool IsBlank(QChar c) {
     return c.isSpace() && c != QChar::LineSeparator && c.decompositionTag() != QChar::NoBreak;
 }
 
-// Whether a line may end before position `pos` of `text` (0 < pos < size): not right after a
-// "|", and not right before one unless the line ends in a blank.
+// Whether a line may end before position `pos` of `text` (0 < pos < size): not next to a "|",
+// blanks at the break aside. Either way the stored text would get an empty (or blank) subtitle
+// line between two "|": "a|" + "b" gives "a||b", "a " + "|b" gives "a ||b".
 bool BreakAllowed(const QString& text, int pos) {
-    if (text[pos - 1] == u'|') return false;
-    return text[pos] != u'|' || IsBlank(text[pos - 1]);
+    int before = pos;
+    while (before > 0 && IsBlank(text[before - 1]))
+        --before;
+    if (before > 0 && text[before - 1] == u'|') return false;
+    int after = pos;
+    while (after < text.size() && IsBlank(text[after]))
+        ++after;
+    return after >= text.size() || text[after] != u'|';
 }
 
 int LineEnd(const QTextLine& line) {
@@ -199,26 +206,40 @@ qreal LayOutParagraph(QTextLayout& layout, const QString& text, qreal width) {
     return y;
 }
 
-qreal EditorLineWidth(const QTextEdit* editor) {
-    const QTextDocument* doc = editor->document();
-    return std::max<qreal>(0, doc->pageSize().width() - 2 * doc->documentMargin());
+qreal DocumentLineWidth(const QTextDocument* document) {
+    return std::max<qreal>(0, document->pageSize().width() - 2 * document->documentMargin());
 }
 
 LayoutSettings EditorLayoutSettings(const QTextEdit* editor) {
     const QTextDocument* doc = editor->document();
-    return {doc->defaultFont(), doc->defaultTextOption(), EditorLineWidth(editor)};
+    return {doc->defaultFont(), doc->defaultTextOption(), DocumentLineWidth(doc)};
 }
 
-LineBreaker::LineBreaker(const QTextEdit* editor) : LineBreaker(EditorLayoutSettings(editor)) {}
+LineBreaker::LineBreaker(const QTextEdit* editor)
+    : LineBreaker(editor->document()->defaultFont(), editor->document()->defaultTextOption(),
+                  DocumentLineWidth(editor->document())) {}
 
-LineBreaker::LineBreaker(const LayoutSettings& settings) {
-    QFont font;
-    font.fromString(settings.font.toString());
-    font.setResolveMask(settings.font.resolveMask());
-    layout_.setFont(font == settings.font ? font : settings.font);
-    layout_.setTextOption(settings.option);
+namespace {
+
+// A font that asks for the same as `font` with a private part of its own, where the font's
+// description gives it back whole; else the font itself.
+QFont FontOfItsOwn(const QFont& font) {
+    QFont copy;
+    copy.fromString(font.toString());
+    copy.setResolveMask(font.resolveMask());
+    return copy == font ? copy : font;
+}
+
+} // namespace
+
+LineBreaker::LineBreaker(const LayoutSettings& settings)
+    : LineBreaker(FontOfItsOwn(settings.font), settings.option, settings.width) {}
+
+LineBreaker::LineBreaker(const QFont& font, const QTextOption& option, qreal width)
+    : width_(width) {
+    layout_.setFont(font);
+    layout_.setTextOption(option);
     layout_.setCacheEnabled(false);
-    width_ = settings.width;
 }
 
 void LineBreaker::lines(const QString& text, QStringList& out) {

@@ -8,6 +8,7 @@
 #include <QTextLayout>
 #include <QTextOption>
 
+class QTextDocument;
 class QTextEdit;
 
 namespace lintaro {
@@ -35,8 +36,8 @@ QString AsEditorText(QString text);
 // can run on any thread with a layout of its own.
 qreal LayOutParagraph(QTextLayout& layout, const QString& text, qreal width);
 
-// The width the editor breaks its lines at: its page width less the margins.
-qreal EditorLineWidth(const QTextEdit* editor);
+// The width a document's lines are broken at: its page width less the margins.
+qreal DocumentLineWidth(const QTextDocument* document);
 
 // What breaks a paragraph into the editor's lines: its font, text option and line width, read
 // from the editor. Plain values, so that a breaker can be made on another thread.
@@ -52,6 +53,8 @@ LayoutSettings EditorLayoutSettings(const QTextEdit* editor);
 class LineBreaker {
 public:
     explicit LineBreaker(const QTextEdit* editor);
+    // The same with the editor's font, text option and line width given: needs no widget.
+    LineBreaker(const QFont& font, const QTextOption& option, qreal width);
     // A breaker of its own, for the thread that makes it: its font shares nothing with the
     // settings' one (a QFont copy shares its private part, font engine cache included), unless
     // the font cannot be read back whole from its description.

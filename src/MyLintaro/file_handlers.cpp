@@ -16,8 +16,29 @@ using namespace lintaro;
 
 namespace {
 
-const QStringList kFilters = {"MicroDVD Subtitle File (*.sub)", "Text Documents (*.txt)",
-                              "All Files (*)"};
+// The file dialogs' filters: a name and its patterns.
+struct Filter {
+    const char* name;
+    const char* patterns;
+};
+constexpr Filter kFilters[] = {
+    {QT_TRANSLATE_NOOP("TForm1", "MicroDVD Subtitle File"), "*.sub"},
+    {QT_TRANSLATE_NOOP("TForm1", "Text Documents"), "*.txt"},
+    {QT_TRANSLATE_NOOP("TForm1", "All Files"), "*"},
+};
+
+QStringList Filters() {
+    QStringList out;
+    for (const Filter& f : kFilters)
+        out.append(TForm1::tr(f.name) + QStringLiteral(" (") + QLatin1String(f.patterns) +
+                   QLatin1Char(')'));
+    return out;
+}
+
+// Message boxes break their lines at a CR; the translatable texts write the breaks as line feeds.
+QString CrLines(QString text) {
+    return text.replace(QLatin1Char('\n'), QLatin1Char('\r'));
+}
 
 std::filesystem::path toPath(const QString& fileName) {
     return std::filesystem::path(QFile::encodeName(fileName).toStdString());
@@ -26,7 +47,7 @@ std::filesystem::path toPath(const QString& fileName) {
 } // namespace
 
 void TForm1::LoadfromFile1Click() {
-    const auto choice = dialogs.openFile(this, {"Open MicroDVD Subtitle File", kFilters,
+    const auto choice = dialogs.openFile(this, {tr("Open MicroDVD Subtitle File"), Filters(),
                                                 OpenDialog.fileName, OpenDialog.filterIndex});
     if (!choice) return;
     OpenDialog = {choice->fileName, choice->filterIndex};
@@ -48,10 +69,11 @@ void TForm1::LoadfromFile1Click() {
         detectCodePage(rows, e.text);
         rows.clear();
         const QString text =
-            "This is either not a Subtitle file or corrupted Subtitle file. File cannot be "
-            "opened. Sorry.\r\rError occured in line: " +
-            QString::number(e.line) + "\rLine text: " + BytesToQStringPrefix(e.text, 100) +
-            "\r\rShuld I open the file in Notepad so you will be able to fix, save and reopen it?";
+            CrLines(tr("This is either not a Subtitle file or corrupted Subtitle file. File "
+                       "cannot be opened. Sorry.\n\nError occured in line: %1\nLine text: "
+                       "%2\n\nShuld I open the file in Notepad so you will be able to fix, save "
+                       "and reopen it?"))
+                .arg(QString::number(e.line), BytesToQStringPrefix(e.text, 100));
         if (ask(MsgKind::Error, text, MsgButtons::YesNoCancel) == MsgAnswer::Yes)
             dialogs.startEditor(name);
         return;
@@ -63,21 +85,22 @@ void TForm1::LoadfromFile1Click() {
     }
     detectCodePage(rows);
     InModel->adopt(std::move(rows));
-    setPanel(0, QString::number(InModel->count()) + " lines of Subtitle file: " + name +
-                    " successfully loaded in " + stopwatch.text() + " seconds.");
+    setPanel(0, tr("%1 lines of Subtitle file: %2 successfully loaded in %3 seconds.")
+                    .arg(QString::number(InModel->count()), name, stopwatch.text()));
 }
 
 void TForm1::SavetoFile1Click() {
     const auto choice = dialogs.saveFile(
-        this, {"Save MicroDVD Output", kFilters, SaveDialog.fileName, SaveDialog.filterIndex});
+        this, {tr("Save MicroDVD Output"), Filters(), SaveDialog.fileName, SaveDialog.filterIndex});
     if (!choice) return;
     SaveDialog = {choice->fileName, choice->filterIndex};
     QString target = SaveDialog.fileName;
     if (!target.endsWith(".sub", Qt::CaseInsensitive)) {
-        const QString text = "Filename does not have default MicroDVD subtitle extension (.sub) "
-                             "or has no extension.\rShuld I add '.sub' as extension to filename "
-                             "('" +
-                             target + "' -> '" + target + ".sub')?";
+        const QString text =
+            CrLines(tr("Filename does not have default MicroDVD subtitle extension (.sub) or has "
+                       "no extension.\nShuld I add '.sub' as extension to filename ('%1' -> "
+                       "'%1.sub')?"))
+                .arg(target);
         const MsgAnswer answer = ask(MsgKind::Warning, text, MsgButtons::YesNoCancel);
         if (answer == MsgAnswer::Cancel) return;
         if (answer == MsgAnswer::Yes) {
@@ -87,8 +110,8 @@ void TForm1::SavetoFile1Click() {
     }
     const BusyCursor busy;
     WriteMicroDvd(toPath(target), OutModel->list());
-    setPanel(0, QString::number(OutModel->count()) +
-                    " lines were successfully saved to file: " + target + ".");
+    setPanel(0, tr("%1 lines were successfully saved to file: %2.")
+                    .arg(QString::number(OutModel->count()), target));
     setWindowTitle("Lintaro [" + OpenDialog.fileName + "] -> [" + target + "]");
 }
 
@@ -100,7 +123,7 @@ void TForm1::OpenInputFileinNotepad1Click() {
             return;
         }
         if (ask(MsgKind::Warning,
-                "There is no Source Subtitle File opened. Shuld I let you open it?",
+                tr("There is no Source Subtitle File opened. Shuld I let you open it?"),
                 MsgButtons::YesNoCancel) != MsgAnswer::Yes)
             return;
         LoadfromFile1Click();

@@ -12,6 +12,7 @@
 #include "platform/byte_text.h"
 #include "platform/error_report.h"
 #include "platform/find_replace_dialog.h"
+#include "platform/fit_caption.h"
 #include "timing/frame_ratio.h"
 
 #include <QActionGroup>
@@ -48,8 +49,9 @@ constexpr int kStatusHeight = 19;
 constexpr int kListAreaHeight = 241;
 constexpr int kEditAreaHeight = 112;
 
-const char* const kGreeting =
-    "Lintaro 1.0, the advanced subtitle editor, by Zivozir Ovivarav Iruzo. Have fun with it!";
+const char* const kGreeting = QT_TRANSLATE_NOOP(
+    "TForm1",
+    "Lintaro 1.0, the advanced subtitle editor, by Zivozir Ovivarav Iruzo. Have fun with it!");
 
 QFrame* makePanel(QWidget* parent, const char* name, QRect geometry,
                   QFrame::Shadow bevel = QFrame::Plain) {
@@ -92,7 +94,7 @@ QPushButton* makeButton(QWidget* parent, const char* name, const QString& captio
 
 TForm1::TForm1(Dialogs& dialogs, QWidget* parent) : QMainWindow(parent), dialogs(dialogs) {
     setObjectName("Form1");
-    setWindowTitle("Lintaro - Advanced Subtitle Editor");
+    setWindowTitle(tr("Lintaro - Advanced Subtitle Editor"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setAttribute(Qt::WA_QuitOnClose, true);
@@ -155,24 +157,26 @@ void TForm1::createMenu() {
     };
     auto separator = [](QMenu* m, const char* name) { m->addSeparator()->setObjectName(name); };
 
-    File1 = menu("File1", "&File");
-    LoadfromFile1 = item(File1, "LoadfromFile1", "&Load from File...");
-    SavetoFile1 = item(File1, "SavetoFile1", "&Save to File...");
+    File1 = menu("File1", tr("&File"));
+    LoadfromFile1 = item(File1, "LoadfromFile1", tr("&Load from File..."));
+    SavetoFile1 = item(File1, "SavetoFile1", tr("&Save to File..."));
     separator(File1, "N4");
-    OpenInputFileinNotepad1 = item(File1, "OpenInputFileinNotepad1", "&Open Input File in Notepad");
+    OpenInputFileinNotepad1 =
+        item(File1, "OpenInputFileinNotepad1", tr("&Open Input File in Notepad"));
     separator(File1, "N1");
-    PrintDestinationSubtitles1 = item(File1, "PrintDestinationSubtitles1", "&Print Subtitles...");
+    PrintDestinationSubtitles1 =
+        item(File1, "PrintDestinationSubtitles1", tr("&Print Subtitles..."));
     separator(File1, "N2");
-    Exit1 = item(File1, "Exit1", "&Exit");
+    Exit1 = item(File1, "Exit1", tr("&Exit"));
     LoadfromFile1->setIcon(ColourIcon("open"));
     SavetoFile1->setIcon(ColourIcon("save"));
     OpenInputFileinNotepad1->setIcon(ColourIcon("text"));
     PrintDestinationSubtitles1->setIcon(ColourIcon("print"));
 
-    Edit1 = menu("Edit1", "&Edit");
-    mmod = item(Edit1, "mmod", "&Modify current line");
-    madd = item(Edit1, "madd", "&Add current line");
-    mdel = item(Edit1, "mdel", "&Delete current line");
+    Edit1 = menu("Edit1", tr("&Edit"));
+    mmod = item(Edit1, "mmod", tr("&Modify current line"));
+    madd = item(Edit1, "madd", tr("&Add current line"));
+    mdel = item(Edit1, "mdel", tr("&Delete current line"));
     // The keys are shown here; the window's event filter runs them (see handleEditShortcut).
     mmod->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_Insert));
     madd->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Insert));
@@ -180,28 +184,28 @@ void TForm1::createMenu() {
     for (QAction* a : {mmod, madd, mdel})
         a->setShortcutContext(Qt::WidgetShortcut);
 
-    View1 = menu("View1", "&View");
+    View1 = menu("View1", tr("&View"));
     SetSourceDestinationwindowFont1 =
-        item(View1, "SetSourceDestinationwindowFont1", "Set Source/Destination window Font...");
+        item(View1, "SetSourceDestinationwindowFont1", tr("Set Source/Destination window Font..."));
     SetEditingSubtitlefont1 =
-        item(View1, "SetEditingSubtitlefont1", "Set Editied Subtitle font...");
+        item(View1, "SetEditingSubtitlefont1", tr("Set Editied Subtitle font..."));
     separator(View1, "N3");
-    Hor = item(View1, "Hor", "Tile Source/Destination Subtitle Windows Horizontally");
-    Ver = item(View1, "Ver", "Tile Source/Destination Subtitle Windows Vertically");
+    Hor = item(View1, "Hor", tr("Tile Source/Destination Subtitle Windows Horizontally"));
+    Ver = item(View1, "Ver", tr("Tile Source/Destination Subtitle Windows Vertically"));
     // Only the chosen tiling carries a mark; the other item draws no empty check box.
     Ver->setCheckable(true);
     Ver->setChecked(true);
     separator(View1, "N6");
     createCodePageMenu();
 
-    Help1 = menu("Help1", "&Help");
-    SomeHelp1 = item(Help1, "SomeHelp1", "Some &Help...");
+    Help1 = menu("Help1", tr("&Help"));
+    SomeHelp1 = item(Help1, "SomeHelp1", tr("Some &Help..."));
     separator(Help1, "N5");
-    About1 = item(Help1, "About1", "&About...");
+    About1 = item(Help1, "About1", tr("&About..."));
 }
 
 void TForm1::createCodePageMenu() {
-    CharacterEncoding1 = View1->addMenu("Character Encoding");
+    CharacterEncoding1 = View1->addMenu(tr("Character Encoding"));
     CharacterEncoding1->setObjectName("CharacterEncoding1");
     CharacterEncoding1->menuAction()->setObjectName("CharacterEncoding1Action");
     encodingGroup = new QActionGroup(this);
@@ -214,7 +218,7 @@ void TForm1::createCodePageMenu() {
         encodingGroup->addAction(a);
         return a;
     };
-    EncodingAutomatic = choice("Automatic (detected per file)", "EncodingAutomatic");
+    EncodingAutomatic = choice(tr("Automatic (detected per file)"), "EncodingAutomatic");
     EncodingAutomatic->setChecked(true);
     CharacterEncoding1->addSeparator()->setObjectName("N7");
     for (const QString& page : OfferedCodePages())
@@ -251,7 +255,7 @@ void TForm1::createToolBar() {
         connect(b, &QToolButton::clicked, action, &QAction::trigger);
         return b;
     };
-    auto editorButton = [&](const char* name, int left, const char* picture, const char* hint) {
+    auto editorButton = [&](const char* name, int left, const char* picture, const QString& hint) {
         QToolButton* b = button(name, left, 23);
         b->setIcon(ToolbarIcon(picture));
         b->setToolTip(hint);
@@ -267,26 +271,27 @@ void TForm1::createToolBar() {
     SaveButton = linked("SaveButton", 27, "save", SavetoFile1);
     PrintButton = linked("PrintButton", 50, "print", PrintDestinationSubtitles1);
     divider("ToolButton5", 73);
-    CutButton = editorButton("CutButton", 81, "cut", "Cut selected text to Clippboard");
-    CopyButton = editorButton("CopyButton", 104, "copy", "Copy selected text to Clippboard");
-    PasteButton = editorButton("PasteButton", 127, "paste", "Paste text from Clippboard");
-    UndoButton = editorButton("UndoButton", 150, "undo", "Undo changes");
+    CutButton = editorButton("CutButton", 81, "cut", tr("Cut selected text to Clippboard"));
+    CopyButton = editorButton("CopyButton", 104, "copy", tr("Copy selected text to Clippboard"));
+    PasteButton = editorButton("PasteButton", 127, "paste", tr("Paste text from Clippboard"));
+    UndoButton = editorButton("UndoButton", 150, "undo", tr("Undo changes"));
     divider("ToolButton1", 173);
     SpeedButton1 = button("SpeedButton1", 181, 92);
-    SpeedButton1->setText("Src/Dest Font");
-    SpeedButton1->setToolTip("Select Source/Destination window Font...");
+    SpeedButton1->setText(tr("Src/Dest Font"));
+    SpeedButton1->setToolTip(tr("Select Source/Destination window Font..."));
     place(new QLabel(StandardToolBar), "Image1", QRect(273, 5, 8, 22));
     SpeedButton2 = button("SpeedButton2", 281, 81);
-    SpeedButton2->setText("Editor Font");
-    SpeedButton2->setToolTip("Select Editbox Font...");
+    SpeedButton2->setText(tr("Editor Font"));
+    SpeedButton2->setToolTip(tr("Select Editbox Font..."));
 }
 
 void TForm1::createListArea() {
     Panel4 = makePanel(central, "Panel4", QRect(0, kToolBarHeight, kClientWidth, kListAreaHeight));
-    Panel5 = place(new QLabel(" Source Subtitle:", Panel4), "Panel5", QRect(8, 0, 89, 17));
-    Panel5->setToolTip("This Subtitles are not editable.");
-    Panel7 = place(new QLabel("Destination Subtitle:", Panel4), "Panel7", QRect(328, 0, 97, 17));
-    Panel7->setToolTip("Editable and Saveable Subtitles.");
+    Panel5 = place(new QLabel(tr(" Source Subtitle:"), Panel4), "Panel5", QRect(8, 0, 89, 17));
+    Panel5->setToolTip(tr("This Subtitles are not editable."));
+    Panel7 =
+        place(new QLabel(tr("Destination Subtitle:"), Panel4), "Panel7", QRect(328, 0, 97, 17));
+    Panel7->setToolTip(tr("Editable and Saveable Subtitles."));
     for (QLabel* caption : {Panel5, Panel7}) {
         caption->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         caption->setTextFormat(Qt::PlainText);
@@ -302,9 +307,10 @@ void TForm1::createOptionsArea() {
     applypanel = makePanel(applybackpanel, "applypanel", QRect(8, 0, 633, 98), QFrame::Raised);
     OptionsPanel = makePanel(applypanel, "OptionsPanel", QRect(1, 1, 631, 57));
 
-    srcframe = place(new QGroupBox("Framerates:", OptionsPanel), "srcframe", QRect(8, 0, 289, 57));
-    makeLabel(srcframe, "Label1", "Source Framerate", 8, 16);
-    makeLabel(srcframe, "Label2", "Destination Framerate", 120, 16);
+    srcframe =
+        place(new QGroupBox(tr("Framerates:"), OptionsPanel), "srcframe", QRect(8, 0, 289, 57));
+    makeLabel(srcframe, "Label1", tr("Source Framerate"), 8, 16);
+    makeLabel(srcframe, "Label2", tr("Destination Framerate"), 120, 16);
     makeLabel(srcframe, "Label3", "->", 104, 32);
     auto combo = [this](const char* name, int left, const std::vector<std::string>& items) {
         auto* c = place(new QComboBox(srcframe), name, QRect(left, 32, 89, 21));
@@ -321,45 +327,49 @@ void TForm1::createOptionsArea() {
     srcfr = combo("srcfr", 8, SourceFramerateItems());
     dstfr = combo("dstfr", 120, DestinationFramerateItems());
 
-    GroupBox1 =
-        place(new QGroupBox("Displacements:", OptionsPanel), "GroupBox1", QRect(304, 0, 321, 57));
-    makeLabel(GroupBox1, "Label4", "Seconds", 48, 16);
-    makeLabel(GroupBox1, "Label5", "Frames", 120, 16);
+    GroupBox1 = place(new QGroupBox(tr("Displacements:"), OptionsPanel), "GroupBox1",
+                      QRect(304, 0, 321, 57));
+    makeLabel(GroupBox1, "Label4", tr("Seconds"), 48, 16);
+    makeLabel(GroupBox1, "Label5", tr("Frames"), 120, 16);
     makeLabel(GroupBox1, "Label6", "1->100000", 240, 16)
-        ->setToolTip("Number is multiplied by 100000\nSo NO DECIMALS are used here.");
-    makeLabel(GroupBox1, "Label7", "Offset:", 8, 36);
-    makeLabel(GroupBox1, "Label8", "Multiplier:", 192, 36)
-        ->setToolTip("Number is multiplied by 100000, so no decimals are used here.\n"
-                     "Please read HELP.");
+        ->setToolTip(tr("Number is multiplied by 100000\nSo NO DECIMALS are used here."));
+    makeLabel(GroupBox1, "Label7", tr("Offset:"), 8, 36);
+    makeLabel(GroupBox1, "Label8", tr("Multiplier:"), 192, 36)
+        ->setToolTip(tr("Number is multiplied by 100000, so no decimals are used here.\n"
+                        "Please read HELP."));
     secs = place(new QLineEdit("0", GroupBox1), "secs", QRect(48, 32, 49, 21));
     secs->setEnabled(false);
-    secs->setToolTip("Please Choose the correct Source Subtitle Framerate.\n"
-                     "Otherwise the Offset set in seconds will not be calculated correctly.");
+    secs->setToolTip(tr("Please Choose the correct Source Subtitle Framerate.\n"
+                        "Otherwise the Offset set in seconds will not be calculated correctly."));
     UpDown1 = place(new UpDown(secs, 0, 3600, 1, GroupBox1), "UpDown1", QRect(97, 32, 15, 21));
     offsettext = place(new QLineEdit("0", GroupBox1), "offsettext", QRect(120, 32, 49, 21));
     UpDown2 =
         place(new UpDown(offsettext, 0, 32000, 10, GroupBox1), "UpDown2", QRect(169, 32, 15, 21));
     multiplytext =
         place(new QLineEdit("100000", GroupBox1), "multiplytext", QRect(240, 32, 65, 21));
-    multiplytext->setToolTip("110000 means FASTER playing;\n90000 means SLOVER playing.");
+    multiplytext->setToolTip(tr("110000 means FASTER playing;\n90000 means SLOVER playing."));
     // The spinner follows its field's enabled state, as an attached spinner does.
     UpDown1->setEnabled(false);
 
     TipkePanel = makePanel(applypanel, "TipkePanel", QRect(1, 58, 631, 39));
-    Button3 = makeButton(TipkePanel, "Button3", "A&pply to Dest. ->", QRect(8, 8, 105, 25), false);
-    Button3->setToolTip("Apply options: Copy Source through oprions to Destination");
-    Button1 =
-        makeButton(TipkePanel, "Button1", "&Copy Dest to Src <-", QRect(120, 8, 105, 25), false);
-    Button1->setToolTip("Overwrite Source with Destination...");
-    Button7 = makeButton(TipkePanel, "Button7", "Hide &Options", QRect(232, 8, 105, 25));
+    Button3 =
+        makeButton(TipkePanel, "Button3", tr("A&pply to Dest. ->"), QRect(8, 8, 105, 25), false);
+    Button3->setToolTip(tr("Apply options: Copy Source through oprions to Destination"));
+    Button1 = makeButton(TipkePanel, "Button1", tr("&Copy Dest to Src <-"), QRect(120, 8, 105, 25),
+                         false);
+    Button1->setToolTip(tr("Overwrite Source with Destination..."));
+    Button7 = makeButton(TipkePanel, "Button7", tr("Hide &Options"), QRect(232, 8, 105, 25));
 }
 
 void TForm1::createEditingArea() {
     Panel6 = makePanel(central, "Panel6", QRect(0, 0, kClientWidth, kEditAreaHeight));
     Panel1 = makePanel(Panel6, "Panel1", QRect(8, 0, 633, 105), QFrame::Raised);
-    makeLabel(Panel1, "Label9", "Start", 8, 8);
-    makeLabel(Panel1, "Label10", "End", 72, 8);
-    makeLabel(Panel1, "Label11", "Text", 136, 8);
+    makeLabel(Panel1, "Label9", tr("Start"), 8, 8);
+    makeLabel(Panel1, "Label10", tr("End"), 72, 8);
+    // The caption of the text ends where the ruler begins, at 160.
+    QLabel* textCaption = makeLabel(Panel1, "Label11", tr("Text"), 136, 8);
+    FitCaption(textCaption, textCaption->text(), 160 - 136);
+    textCaption->adjustSize();
     Ruler = makePanel(Panel1, "Ruler", QRect(160, 8, 465, 15));
     RightInd = place(new QLabel(Ruler), "RightInd", QRect(202, 2, 10, 12));
     setUpRulerMarker();
@@ -368,7 +378,8 @@ void TForm1::createEditingArea() {
     zac = place(new QLineEdit(Panel1), "zac", QRect(8, 24, 57, 21));
     konc = place(new QLineEdit(Panel1), "konc", QRect(72, 24, 57, 21));
     // Start and end texts may be of any length.
-    for (QLineEdit* field : {zac, konc}) field->setMaxLength(std::numeric_limits<int>::max());
+    for (QLineEdit* field : {zac, konc})
+        field->setMaxLength(std::numeric_limits<int>::max());
     Besedilo = place(new QTextEdit(Panel1), "Besedilo", QRect(136, 24, 489, 41));
     Besedilo->setAcceptRichText(false);
     UseEditorLayout(Besedilo);
@@ -378,21 +389,22 @@ void TForm1::createEditingArea() {
     Besedilo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 
     newline =
-        place(new QCheckBox("Add new line at Ruler", Panel1), "newline", QRect(8, 48, 129, 17));
-    newline->setToolTip("Move black arrow above Subtitle Text to set Auto line break at ruler...");
+        place(new QCheckBox(tr("Add new line at Ruler"), Panel1), "newline", QRect(8, 48, 129, 17));
+    newline->setToolTip(
+        tr("Move black arrow above Subtitle Text to set Auto line break at ruler..."));
     discardlb =
-        place(new QCheckBox("Discard line breaks", Panel1), "discardlb", QRect(8, 64, 121, 17));
-    discardlb->setToolTip("Erases pipes as line breaks in subtitle");
-    ct = place(new QCheckBox("Copy text to textbox", Panel1), "ct", QRect(8, 80, 121, 17));
+        place(new QCheckBox(tr("Discard line breaks"), Panel1), "discardlb", QRect(8, 64, 121, 17));
+    discardlb->setToolTip(tr("Erases pipes as line breaks in subtitle"));
+    ct = place(new QCheckBox(tr("Copy text to textbox"), Panel1), "ct", QRect(8, 80, 121, 17));
     ct->setChecked(true);
-    ct->setToolTip("If you are making a translation uncheck this for easyer work - text would not "
-                   "be copyed to edit textbox.");
-    Button2 = makeButton(Panel1, "Button2", "Apply new LB", QRect(136, 72, 89, 25));
-    Button2->setToolTip("Apply new line breaks and or ruler to all Subtitles.");
-    Button8 = makeButton(Panel1, "Button8", "&Srch/Replace", QRect(232, 72, 89, 25), false);
-    Button5 = makeButton(Panel1, "Button5", "&Modify", QRect(392, 72, 75, 25), false);
-    Button4 = makeButton(Panel1, "Button4", "&Add", QRect(472, 72, 75, 25));
-    Button6 = makeButton(Panel1, "Button6", "&Delete", QRect(552, 72, 75, 25), false);
+    ct->setToolTip(tr("If you are making a translation uncheck this for easyer work - text would "
+                      "not be copyed to edit textbox."));
+    Button2 = makeButton(Panel1, "Button2", tr("Apply new LB"), QRect(136, 72, 89, 25));
+    Button2->setToolTip(tr("Apply new line breaks and or ruler to all Subtitles."));
+    Button8 = makeButton(Panel1, "Button8", tr("&Srch/Replace"), QRect(232, 72, 89, 25), false);
+    Button5 = makeButton(Panel1, "Button5", tr("&Modify"), QRect(392, 72, 75, 25), false);
+    Button4 = makeButton(Panel1, "Button4", tr("&Add"), QRect(472, 72, 75, 25));
+    Button6 = makeButton(Panel1, "Button6", tr("&Delete"), QRect(552, 72, 75, 25), false);
 }
 
 void TForm1::createStatusBar() {
@@ -418,7 +430,7 @@ void TForm1::createStatusBar() {
         statusPanels[i] = panel;
     }
     status->addWidget(row);
-    setPanel(0, kGreeting);
+    setPanel(0, tr(kGreeting));
 }
 
 void TForm1::layoutAreas() {

@@ -210,7 +210,7 @@ void TForm1::Button2Click() {
     const bool wrap = newline->isChecked();
     if (!discard && !wrap) return;
     WaitCursor wait;
-    RowProgress progress(this, "Applying new line breaks...", rows);
+    RowProgress progress(this, tr("Applying new line breaks..."), rows);
 
     if (!wrap) {
         OutModel->editTexts([&](std::size_t i, std::string_view stored, std::string& changed) {

@@ -13,8 +13,9 @@ using namespace lintaro;
 
 namespace {
 
-const char* const kNotFound = "Sorry, the search item was not found. Try to move the cursor to "
-                              "the beginning of the Subtitles.";
+const char* const kNotFound =
+    QT_TRANSLATE_NOOP("TForm1", "Sorry, the search item was not found. Try to move the cursor "
+                                "to the beginning of the Subtitles.");
 
 } // namespace
 
@@ -43,11 +44,11 @@ void TForm1::zamenjajFind() {
         }
     }
     if (!found) {
-        dialogs.message(zamenjaj, MsgKind::Information, kNotFound, MsgButtons::Ok);
+        dialogs.message(zamenjaj, MsgKind::Information, tr(kNotFound), MsgButtons::Ok);
         return;
     }
     // The row where the text was found, even when the mirroring has moved the selection.
-    setPanel(0, "Search item '" + typed + "' found in line " + QString::number(*found + 1) + ".");
+    setPanel(0, tr("Search item '%1' found in line %2.").arg(typed, QString::number(*found + 1)));
 }
 
 void TForm1::zamenjajReplace() {
@@ -69,9 +70,9 @@ void TForm1::zamenjajReplace() {
             count = OutModel->replaceFirstInTexts(needle, replacement);
         }
         const QString number = QString::number(count);
-        dialogs.message(zamenjaj, MsgKind::Information, number + " replacements has been made.",
-                        MsgButtons::Ok);
-        setPanel(0, "Replace All command made " + number + " replacements.");
+        dialogs.message(zamenjaj, MsgKind::Information,
+                        tr("%1 replacements has been made.").arg(number), MsgButtons::Ok);
+        setPanel(0, tr("Replace All command made %1 replacements.").arg(number));
         return;
     }
 
@@ -90,9 +91,9 @@ void TForm1::zamenjajReplace() {
         }
     }
     if (!found) {
-        dialogs.message(zamenjaj, MsgKind::Information, kNotFound, MsgButtons::Ok);
+        dialogs.message(zamenjaj, MsgKind::Information, tr(kNotFound), MsgButtons::Ok);
         return;
     }
-    setPanel(0, "Replace command succesfully replaced '" + typedFind + "' with '" +
-                    typedReplacement + "' in line " + QString::number(*found + 1) + ".");
+    setPanel(0, tr("Replace command succesfully replaced '%1' with '%2' in line %3.")
+                    .arg(typedFind, typedReplacement, QString::number(*found + 1)));
 }

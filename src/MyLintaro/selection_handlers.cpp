@@ -44,7 +44,7 @@ void TForm1::OutPrintClick() {
     const int selected = OutPrint->selectedRow();
     if (selected < 0) return;
     Button8->setEnabled(true);
-    setPanel(2, "DLine=" + QString::number(selected + 1));
+    setPanel(2, tr("DLine=%1").arg(selected + 1));
     const RowView row = OutModel->at(std::size_t(selected));
     zac->setText(BytesToQString(row.start));
     konc->setText(BytesToQString(row.end));
@@ -61,17 +61,17 @@ void TForm1::OutPrintClick() {
     Button6->setEnabled(true);
     const auto mirror =
         selectMirror(InPrint, InModel, QStringToBytes(zac->text()), std::size_t(selected));
-    if (mirror) setPanel(1, "SLine=" + QString::number(*mirror + 1));
+    if (mirror) setPanel(1, tr("SLine=%1").arg(*mirror + 1));
 }
 
 void TForm1::InPrintClick() {
     const int selected = InPrint->selectedRow();
     if (selected < 0) return;
-    setPanel(1, "SLine=" + QString::number(selected + 1));
+    setPanel(1, tr("SLine=%1").arg(selected + 1));
     if (InModel->count() == 0 || OutModel->count() == 0) return;
     const auto mirror = selectMirror(OutPrint, OutModel, InModel->at(std::size_t(selected)).start,
                                      std::size_t(selected));
-    if (mirror) setPanel(2, "DLine=" + QString::number(*mirror + 1));
+    if (mirror) setPanel(2, tr("DLine=%1").arg(*mirror + 1));
 }
 
 void TForm1::InPrintKeyUp() {

@@ -140,8 +140,9 @@ void SubtitleModel::reshow() {
 
 QVariant SubtitleModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
-    static const char* const titles[] = {"Start", "End", "Text"};
-    return section >= 0 && section < 3 ? QString::fromLatin1(titles[section]) : QVariant();
+    static const char* const titles[] = {QT_TR_NOOP("Start"), QT_TR_NOOP("End"),
+                                         QT_TR_NOOP("Text")};
+    return section >= 0 && section < 3 ? tr(titles[section]) : QVariant();
 }
 
 Qt::ItemFlags SubtitleModel::flags(const QModelIndex& index) const {

@@ -17,6 +17,11 @@ using namespace lintaro;
 
 namespace {
 
+// Message boxes break their lines at a CR; the translatable texts write the breaks as line feeds.
+QString CrLines(QString text) {
+    return text.replace(QLatin1Char('\n'), QLatin1Char('\r'));
+}
+
 // A framerate box's text in bytes. A character the code page cannot hold makes no number, so it
 // becomes a "?" that the framerate's own check turns down with its warning; nothing is stored.
 std::string FramerateBytes(const QString& text) {
@@ -40,14 +45,23 @@ std::string FramerateBytes(const QString& text) {
 } // namespace
 
 void TForm1::fr_change() {
-    const FrameRateDecision d =
-        DecideFrameRatio(FramerateBytes(srcfr->currentText()),
-                         FramerateBytes(dstfr->currentText()), decimalSeparator());
+    const std::string srcBytes = FramerateBytes(srcfr->currentText());
+    const std::string dstBytes = FramerateBytes(dstfr->currentText());
+    const FrameRateDecision d = DecideFrameRatio(srcBytes, dstBytes, decimalSeparator());
     // The source box is reset before the destination box's warning shows.
     const bool sourceWarned = !d.warnings.empty() && d.warnings.front().rfind("Source", 0) == 0;
     for (std::size_t i = 0; i < d.warnings.size(); ++i) {
-        ask(MsgKind::Warning, BytesToQString(d.warnings[i]), MsgButtons::Ok);
-        if (i == 0 && sourceWarned) srcfr->setEditText(BytesToQString(d.srcText));
+        const bool source = i == 0 && sourceWarned;
+        const QString text =
+            source ? tr("Source Subtitle Framerate Error:\nSorry, %1 is not a valid framerate "
+                        "number. Try to change decimal separator (use dot (.) instead of comma "
+                        "(,) or comma instead of dot).")
+                   : tr("Destination Subtitle Framerate Error:\nSorry, %1 is not a valid "
+                        "framerate number. Try to change decimal separator (use dot (.) instead "
+                        "of comma (,) or comma instead of dot).");
+        ask(MsgKind::Warning, CrLines(text).arg(BytesToQString(source ? srcBytes : dstBytes)),
+            MsgButtons::Ok);
+        if (source) srcfr->setEditText(BytesToQString(d.srcText));
     }
     srcfr->setEditText(BytesToQString(d.srcText));
     dstfr->setEditText(BytesToQString(d.dstText));
@@ -59,7 +73,7 @@ void TForm1::fr_change() {
 
 void TForm1::Button3Click() {
     if (OutModel->count() > 0 &&
-        ask(MsgKind::Confirmation, "Are you sure you want to overwrite Destination Subtitles?",
+        ask(MsgKind::Confirmation, tr("Are you sure you want to overwrite Destination Subtitles?"),
             MsgButtons::YesNo) != MsgAnswer::Yes)
         return;
     Button1->setEnabled(true);
@@ -88,20 +102,19 @@ void TForm1::Button3Click() {
         throw;
     }
     OutModel->adopt(std::move(rows));
-    setPanel(0, QString::number(OutModel->count()) +
-                    " lines of output was successfully generated in " + stopwatch.text() +
-                    " seconds.");
+    setPanel(0, tr("%1 lines of output was successfully generated in %2 seconds.")
+                    .arg(QString::number(OutModel->count()), stopwatch.text()));
 }
 
 void TForm1::Button1Click() {
     if (ask(MsgKind::Confirmation,
-            "Are you sure you want to overwrite Source subtitles with Destination Subtitles? This "
-            "will clear and replace only Source subtitles textbox and will not affect to Source "
-            "file.",
+            tr("Are you sure you want to overwrite Source subtitles with Destination Subtitles? "
+               "This will clear and replace only Source subtitles textbox and will not affect to "
+               "Source file."),
             MsgButtons::YesNo) != MsgAnswer::Yes)
         return;
     const BusyCursor busy;
     const Stopwatch stopwatch;
     InModel->adopt(OutModel->list());
-    setPanel(0, "Subtitles Applyed back in " + stopwatch.text() + " seconds.");
+    setPanel(0, tr("Subtitles Applyed back in %1 seconds.").arg(stopwatch.text()));
 }

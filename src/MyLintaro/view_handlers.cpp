@@ -14,7 +14,7 @@ using namespace lintaro;
 void TForm1::Button7Click() {
     OptionsPanel->setVisible(OptionsPanel->isHidden());
     const bool shown = !OptionsPanel->isHidden();
-    Button7->setText(shown ? "Hide &Options" : "Show &Options");
+    Button7->setText(shown ? tr("Hide &Options") : tr("Show &Options"));
     applybackpanel->resize(applybackpanel->width(), shown ? 104 : 49);
     layoutAreas();
     // The client area shrinks by the same 55 pixels the editing area moves up.

@@ -16,24 +16,6 @@ namespace {
 constexpr int kClientWidth = 412;
 constexpr int kClientHeight = 368;
 
-const char* const kAboutText =
-    "Lintaro 1.0, released on 16 December 2026.\n"
-    "\n"
-    "Lintaro is freeware. You may use it at home and at work, for as long as you like and "
-    "without paying anything. You may also give it to others and put it on web sites, disks "
-    "and magazine CDs, as long as it stays free, whole and unchanged, with this text included. "
-    "You may not sell it or charge money for it.\n"
-    "\n"
-    "The program comes as it is, with no warranty of any kind. The author is not responsible "
-    "for any damage or loss that its use may cause.\n"
-    "\n"
-    "Comments, ideas and bug reports are very welcome: please write them in an e-mail. "
-    "Knowing what you use Lintaro for helps to make the next version better.\n"
-    "\n"
-    "How to reach the author:\n"
-    "Zivozir Ovivarav Iruzo\n"
-    "E-mail: zivozir.iruzo@example.org\n";
-
 // A bevel line: a sunken horizontal line along the top or bottom edge of its box.
 QFrame* BevelLine(QWidget* parent, const char* name, const QRect& geometry, bool atTop) {
     auto* line = new QFrame(parent);
@@ -50,12 +32,34 @@ QFrame* BevelLine(QWidget* parent, const char* name, const QRect& geometry, bool
 } // namespace
 
 QString Taboutform::TitleLine() {
-    return QStringLiteral("Lintaro 1.0 (16 December 2026) by Zivozir Ovivarav Iruzo");
+    return tr("Lintaro 1.0 (16 December 2026) by Zivozir Ovivarav Iruzo");
+}
+
+QString Taboutform::AboutText() {
+    // One paragraph each, with an empty line between them.
+    static const char* const paragraphs[] = {
+        QT_TR_NOOP("Lintaro 1.0, released on 16 December 2026."),
+        QT_TR_NOOP("Lintaro is freeware. You may use it at home and at work, for as long as you "
+                   "like and without paying anything. You may also give it to others and put it "
+                   "on web sites, disks and magazine CDs, as long as it stays free, whole and "
+                   "unchanged, with this text included. You may not sell it or charge money for "
+                   "it."),
+        QT_TR_NOOP("The program comes as it is, with no warranty of any kind. The author is not "
+                   "responsible for any damage or loss that its use may cause."),
+        QT_TR_NOOP("Comments, ideas and bug reports are very welcome: please write them in an "
+                   "e-mail. Knowing what you use Lintaro for helps to make the next version "
+                   "better."),
+        QT_TR_NOOP("How to reach the author:\nZivozir Ovivarav Iruzo\nE-mail: "
+                   "zivozir.iruzo@example.org"),
+    };
+    QStringList out;
+    for (const char* paragraph : paragraphs)
+        out.append(tr(paragraph));
+    return out.join(QStringLiteral("\n\n")) + QLatin1Char('\n');
 }
 
 Taboutform::Taboutform(QWidget* parent)
-    : SecondaryWindow(parent, Qt::Dialog, "aboutform",
-                      QStringLiteral("About Zivozir Ovivarav Iruzo"),
+    : SecondaryWindow(parent, Qt::Dialog, "aboutform", tr("About Zivozir Ovivarav Iruzo"),
                       QSize(kClientWidth, kClientHeight)) {
     RegisterLintaroResources();
 
@@ -79,12 +83,11 @@ Taboutform::Taboutform(QWidget* parent)
 
     Panel2_ = LoweredPanel(panel1_, "Panel2", QRect(8, 136, 381, 177));
 
-    Besedilo_ =
-        ReadOnlyMemo(Panel2_, "Besedilo", QRect(8, 8, 365, 161), QString::fromUtf8(kAboutText));
+    Besedilo_ = ReadOnlyMemo(Panel2_, "Besedilo", QRect(8, 8, 365, 161), AboutText());
 
     Bevel1_ = BevelLine(this, "Bevel1", QRect(8, 352, 305, 9), false);
 
-    Button1_ = new QPushButton(QStringLiteral("&Close"), this);
+    Button1_ = new QPushButton(tr("&Close"), this);
     Button1_->setObjectName(QStringLiteral("Button1"));
     Button1_->setGeometry(324, 336, 81, 25);
     Button1_->setDefault(true);

@@ -17,6 +17,8 @@ public:
 
     // The one line of the program's name, version, release date and author.
     static QString TitleLine();
+    // The memo's text: the release, the terms of use, comments, how to reach the author.
+    static QString AboutText();
 
 public slots:
     // The "&Close" button: hides the window, which also ends a modal showing.

@@ -25,15 +25,33 @@ std::string Reason(int error) {
     return std::generic_category().message(error);
 }
 
-[[noreturn]] void ThrowIo(const char* what, const std::filesystem::path& path, int error) {
-    throw IoError(std::string(what) + " \"" + path.string() + "\". " + Reason(error));
+// What failed, as a format with the file's name as %1 and the system's reason as %2, and the
+// text for a name that is not a regular file.
+struct IoTexts {
+    const char* failed;
+    const char* notRegular;
+};
+constexpr IoTexts kOpenFailed = {
+    QT_TRANSLATE_NOOP("Error", "Cannot open file \"%1\". %2"),
+    QT_TRANSLATE_NOOP("Error", "Cannot open file \"%1\". It is not a regular file")};
+constexpr IoTexts kReadFailed = {QT_TRANSLATE_NOOP("Error", "Read error on file \"%1\". %2"),
+                                 nullptr};
+constexpr IoTexts kCreateFailed = {QT_TRANSLATE_NOOP("Error", "Cannot create file \"%1\". %2"),
+                                   nullptr};
+constexpr IoTexts kWriteFailed = {
+    QT_TRANSLATE_NOOP("Error", "Cannot write file \"%1\". %2"),
+    QT_TRANSLATE_NOOP("Error", "Cannot write file \"%1\". It is not a regular file")};
+
+[[noreturn]] void ThrowIo(const IoTexts& what, const std::filesystem::path& path, int error) {
+    throw IoError(what.failed, {path.string(), Reason(error)});
 }
 
 // Throws IoError unless st describes a regular file.
-void RefuseIrregular(const char* what, const std::filesystem::path& path, const struct stat& st) {
+void RefuseIrregular(const IoTexts& what, const std::filesystem::path& path,
+                     const struct stat& st) {
     if (S_ISREG(st.st_mode)) return;
     if (S_ISDIR(st.st_mode)) ThrowIo(what, path, EISDIR);
-    throw IoError(std::string(what) + " \"" + path.string() + "\". It is not a regular file");
+    throw IoError(what.notRegular, {path.string()});
 }
 
 // The three fields of a line that parses, as views into the line.
@@ -165,7 +183,7 @@ void MicroDvdReader::Impl::readInto(SubtitleList& out) {
     const std::size_t complete =
         lastLf ? static_cast<std::size_t>(static_cast<const char*>(lastLf) - data) + 1 : 0;
     index(out, complete);
-    ThrowIo("Read error on file", path, readError);
+    ThrowIo(kReadFailed, path, readError);
 }
 
 void MicroDvdReader::Impl::index(SubtitleList& out, std::size_t end) {
@@ -225,19 +243,19 @@ MicroDvdReader MicroDvdReader::Open(const std::filesystem::path& path) {
     // opening a device may do something. So the name is looked at before it is opened, and the
     // file is opened without waiting and looked at again, in case the name changed meanwhile.
     struct stat st {};
-    if (::stat(path.c_str(), &st) != 0) ThrowIo("Cannot open file", path, errno);
-    RefuseIrregular("Cannot open file", path, st);
+    if (::stat(path.c_str(), &st) != 0) ThrowIo(kOpenFailed, path, errno);
+    RefuseIrregular(kOpenFailed, path, st);
     int fd;
     do {
         fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
     } while (fd < 0 && errno == EINTR);
-    if (fd < 0) ThrowIo("Cannot open file", path, errno);
+    if (fd < 0) ThrowIo(kOpenFailed, path, errno);
     impl->fd.reset(fd);
-    if (::fstat(fd, &st) != 0) ThrowIo("Cannot open file", path, errno);
-    RefuseIrregular("Cannot open file", path, st);
+    if (::fstat(fd, &st) != 0) ThrowIo(kOpenFailed, path, errno);
+    RefuseIrregular(kOpenFailed, path, st);
     const int flags = ::fcntl(fd, F_GETFL);
     if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0)
-        ThrowIo("Cannot open file", path, errno);
+        ThrowIo(kOpenFailed, path, errno);
     if (st.st_size > 0) impl->fileSize = static_cast<std::size_t>(st.st_size);
     return MicroDvdReader(std::move(impl));
 }
@@ -342,7 +360,7 @@ public:
         const int error = errno;
         name_.clear();
         if (!existing || (error != EACCES && error != EPERM))
-            ThrowIo("Cannot create file", shownName_, error);
+            ThrowIo(kCreateFailed, shownName_, error);
         // A folder that takes no new files, holding a file that may be written: the file can only
         // be rewritten in place, so this one case is not atomic and a write that fails part-way
         // leaves what was written so far.
@@ -354,7 +372,7 @@ public:
         fd_.reset(fd);
         struct stat st {};
         if (::fstat(fd, &st) != 0) fail(errno);
-        RefuseIrregular("Cannot write file", shownName_, st);
+        RefuseIrregular(kWriteFailed, shownName_, st);
         const int flags = ::fcntl(fd, F_GETFL);
         if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) fail(errno);
         // The old contents are cut only once the room for the new ones is reserved, so that a
@@ -417,7 +435,7 @@ public:
     }
 
 private:
-    [[noreturn]] void fail(int error) { ThrowIo("Cannot write file", shownName_, error); }
+    [[noreturn]] void fail(int error) { ThrowIo(kWriteFailed, shownName_, error); }
 
     std::filesystem::path shownName_, target_;
     std::string name_; // the temporary file; empty when the target is written in place
@@ -470,13 +488,13 @@ void WriteMicroDvd(const std::filesystem::path& path, const SubtitleList& list) 
     const bool exists = ::stat(target.c_str(), &st) == 0;
     // Only a regular file is replaced: the rename would put a file in place of a device, a
     // FIFO or a socket.
-    if (exists) RefuseIrregular("Cannot write file", path, st);
+    if (exists) RefuseIrregular(kWriteFailed, path, st);
     if (exists) {
         mode = st.st_mode & 07777;
         // The rename needs only the folder's permission: a file this user may not write must
         // not be replaced all the same.
         if (::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0)
-            ThrowIo("Cannot write file", path, errno);
+            ThrowIo(kWriteFailed, path, errno);
     }
 
     // The list's lines are "{start}{end}text", most of them with their CR LF, one after the

@@ -1,6 +1,7 @@
 #include "platform/byte_text.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QStringDecoder>
 #include <QStringEncoder>
 
@@ -399,8 +400,9 @@ CodePageError::CodePageError(char32_t character, const QString& codePage)
       character(character), codePage(codePage) {}
 
 QString CodePageError::message() const {
-    return "The character '" + CharacterText(character) + "' (" + CodePoint(character) +
-           ") cannot be written in the code page " + codePage;
+    return QCoreApplication::translate(
+               "Error", "The character '%1' (%2) cannot be written in the code page %3")
+        .arg(CharacterText(character), CodePoint(character), codePage);
 }
 
 const QStringList& OfferedCodePages() {

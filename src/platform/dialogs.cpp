@@ -5,13 +5,13 @@ namespace lintaro {
 QString MsgCaption(MsgKind kind) {
     switch (kind) {
     case MsgKind::Warning:
-        return QStringLiteral("Warning");
+        return Dialogs::tr("Warning");
     case MsgKind::Error:
-        return QStringLiteral("Error");
+        return Dialogs::tr("Error");
     case MsgKind::Information:
-        return QStringLiteral("Information");
+        return Dialogs::tr("Information");
     case MsgKind::Confirmation:
-        return QStringLiteral("Confirm");
+        return Dialogs::tr("Confirm");
     }
     return {};
 }

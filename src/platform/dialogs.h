@@ -2,6 +2,7 @@
 // What the windows ask of the desktop: message boxes, the common dialogs and the text editor,
 // behind one interface. The program passes QtDialogs; tests pass ScriptedDialogs.
 #include <QColor>
+#include <QCoreApplication>
 #include <QFont>
 #include <QString>
 #include <QStringList>
@@ -23,9 +24,9 @@ QString MsgCaption(MsgKind kind);
 // What a file dialog opens with, and what it returned.
 struct FileDialogRequest {
     QString title;
-    QStringList filters;   // "MicroDVD Subtitle File (*.sub)", ...
-    QString fileName;      // the name it opens with
-    int filterIndex = 0;   // the filter chosen at first
+    QStringList filters; // "MicroDVD Subtitle File (*.sub)", ...
+    QString fileName;    // the name it opens with
+    int filterIndex = 0; // the filter chosen at first
 };
 struct FileChoice {
     QString fileName;
@@ -38,6 +39,9 @@ struct FontChoice {
 };
 
 class Dialogs {
+    // The texts of the message boxes and the common dialogs are translated as this class's.
+    Q_DECLARE_TR_FUNCTIONS(Dialogs)
+
 public:
     virtual ~Dialogs() = default;
 

@@ -27,7 +27,7 @@ FindReplaceDialog::FindReplaceDialog(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint) {
     setObjectName("zamenjaj");
-    setWindowTitle("Replace");
+    setWindowTitle(tr("Replace"));
     setModal(false);
 
     FindText = named(new QLineEdit(this), "FindText");
@@ -36,24 +36,24 @@ FindReplaceDialog::FindReplaceDialog(QWidget* parent)
         field->setMaxLength(std::numeric_limits<int>::max());
         field->setMinimumWidth(180);
     }
-    auto* findLabel = named(new QLabel("Fi&nd what:", this), "FindLabel");
-    auto* replaceLabel = named(new QLabel("Re&place with:", this), "ReplaceLabel");
+    auto* findLabel = named(new QLabel(tr("Fi&nd what:"), this), "FindLabel");
+    auto* replaceLabel = named(new QLabel(tr("Re&place with:"), this), "ReplaceLabel");
     findLabel->setBuddy(FindText);
     replaceLabel->setBuddy(ReplaceText);
 
-    FindNextButton = named(new QPushButton("&Find Next", this), "FindNextButton");
-    ReplaceButton = named(new QPushButton("&Replace", this), "ReplaceButton");
-    ReplaceAllButton = named(new QPushButton("Replace &All", this), "ReplaceAllButton");
-    CancelButton = named(new QPushButton("Cancel", this), "CancelButton");
+    FindNextButton = named(new QPushButton(tr("&Find Next"), this), "FindNextButton");
+    ReplaceButton = named(new QPushButton(tr("&Replace"), this), "ReplaceButton");
+    ReplaceAllButton = named(new QPushButton(tr("Replace &All"), this), "ReplaceAllButton");
+    CancelButton = named(new QPushButton(tr("Cancel"), this), "CancelButton");
     // Enter runs Find Next unless the focus is on another button.
     FindNextButton->setDefault(true);
 
     // The choices the program does not offer: shown, off and disabled; the direction is down.
-    WholeWordCheck = named(new QCheckBox("Match &whole word only", this), "WholeWordCheck");
-    MatchCaseCheck = named(new QCheckBox("Match &case", this), "MatchCaseCheck");
-    auto* direction = named(new QGroupBox("Direction", this), "DirectionGroup");
-    UpButton = named(new QRadioButton("&Up", direction), "UpButton");
-    DownButton = named(new QRadioButton("&Down", direction), "DownButton");
+    WholeWordCheck = named(new QCheckBox(tr("Match &whole word only"), this), "WholeWordCheck");
+    MatchCaseCheck = named(new QCheckBox(tr("Match &case"), this), "MatchCaseCheck");
+    auto* direction = named(new QGroupBox(tr("Direction"), this), "DirectionGroup");
+    UpButton = named(new QRadioButton(tr("&Up"), direction), "UpButton");
+    DownButton = named(new QRadioButton(tr("&Down"), direction), "DownButton");
     DownButton->setChecked(true);
     for (QWidget* w : std::initializer_list<QWidget*>{WholeWordCheck, MatchCaseCheck, UpButton,
                                                       DownButton, direction})

@@ -1,5 +1,7 @@
 #include "platform/print_jobs.h"
 
+#include <QCoreApplication>
+
 #include <cups/cups.h>
 
 #include <algorithm>
@@ -37,7 +39,8 @@ QString PrintJobProblem(const QString& printer, int afterId, const QString& titl
     const ipp_status_t handOver = cupsLastError();
     const QString handOverText = QString::fromUtf8(cupsLastErrorString());
     if (handOver > IPP_STATUS_OK_EVENTS_COMPLETE)
-        return QStringLiteral("The printer did not accept the print job: ") + handOverText;
+        return QCoreApplication::translate("Error", "The printer did not accept the print job: %1")
+            .arg(handOverText);
 
     // A printer instance ("office/duplex") prints on its queue ("office").
     const QByteArray name = printer.section(QLatin1Char('/'), 0, 0).toLocal8Bit();
@@ -47,7 +50,7 @@ QString PrintJobProblem(const QString& printer, int afterId, const QString& titl
         const cups_job_t& job = list.jobs[i];
         if (job.id > afterId && titleBytes == job.title &&
             (job.state == IPP_JSTATE_ABORTED || job.state == IPP_JSTATE_CANCELED))
-            return QStringLiteral("The print job was stopped by the printer");
+            return QCoreApplication::translate("Error", "The print job was stopped by the printer");
     }
     // The queue took the job. A server that keeps no job history may already have forgotten it,
     // so a job missing from the list is no failure.

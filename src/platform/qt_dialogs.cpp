@@ -64,14 +64,14 @@ MsgAnswer ShowBox(QWidget* parent, QMessageBox::Icon icon, const QString& captio
     QPushButton* no = nullptr;
     QPushButton* cancel = nullptr;
     if (buttons == MsgButtons::Ok) {
-        ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+        ok = box.addButton(Dialogs::tr("OK"), QMessageBox::AcceptRole);
         box.setDefaultButton(ok);
         box.setEscapeButton(ok);
     } else {
-        yes = box.addButton(QStringLiteral("&Yes"), QMessageBox::YesRole);
-        no = box.addButton(QStringLiteral("&No"), QMessageBox::NoRole);
+        yes = box.addButton(Dialogs::tr("&Yes"), QMessageBox::YesRole);
+        no = box.addButton(Dialogs::tr("&No"), QMessageBox::NoRole);
         if (buttons == MsgButtons::YesNoCancel)
-            cancel = box.addButton(QStringLiteral("Cancel"), QMessageBox::RejectRole);
+            cancel = box.addButton(Dialogs::tr("Cancel"), QMessageBox::RejectRole);
         box.setDefaultButton(yes);
         box.setEscapeButton(cancel ? cancel : no);
     }
@@ -99,8 +99,8 @@ public:
             const QFileInfo info(files.first());
             if (!info.exists() && !info.isDir() && !info.fileName().isEmpty()) {
                 const QString question =
-                    QDir::toNativeSeparators(info.absoluteFilePath()) +
-                    QStringLiteral("\nThis file does not exist.\nDo you want to create it?");
+                    Dialogs::tr("%1\nThis file does not exist.\nDo you want to create it?")
+                        .arg(QDir::toNativeSeparators(info.absoluteFilePath()));
                 if (ShowBox(this, QMessageBox::Warning, windowTitle(), question,
                             MsgButtons::YesNo) != MsgAnswer::Yes)
                     return;
@@ -134,22 +134,22 @@ struct NamedColor {
     QRgb rgb;
 };
 constexpr std::array<NamedColor, 16> kFontColors{{
-    {"Black", 0x000000},
-    {"Maroon", 0x800000},
-    {"Green", 0x008000},
-    {"Olive", 0x808000},
-    {"Navy", 0x000080},
-    {"Purple", 0x800080},
-    {"Teal", 0x008080},
-    {"Gray", 0x808080},
-    {"Silver", 0xC0C0C0},
-    {"Red", 0xFF0000},
-    {"Lime", 0x00FF00},
-    {"Yellow", 0xFFFF00},
-    {"Blue", 0x0000FF},
-    {"Fuchsia", 0xFF00FF},
-    {"Aqua", 0x00FFFF},
-    {"White", 0xFFFFFF},
+    {QT_TRANSLATE_NOOP("Dialogs", "Black"), 0x000000},
+    {QT_TRANSLATE_NOOP("Dialogs", "Maroon"), 0x800000},
+    {QT_TRANSLATE_NOOP("Dialogs", "Green"), 0x008000},
+    {QT_TRANSLATE_NOOP("Dialogs", "Olive"), 0x808000},
+    {QT_TRANSLATE_NOOP("Dialogs", "Navy"), 0x000080},
+    {QT_TRANSLATE_NOOP("Dialogs", "Purple"), 0x800080},
+    {QT_TRANSLATE_NOOP("Dialogs", "Teal"), 0x008080},
+    {QT_TRANSLATE_NOOP("Dialogs", "Gray"), 0x808080},
+    {QT_TRANSLATE_NOOP("Dialogs", "Silver"), 0xC0C0C0},
+    {QT_TRANSLATE_NOOP("Dialogs", "Red"), 0xFF0000},
+    {QT_TRANSLATE_NOOP("Dialogs", "Lime"), 0x00FF00},
+    {QT_TRANSLATE_NOOP("Dialogs", "Yellow"), 0xFFFF00},
+    {QT_TRANSLATE_NOOP("Dialogs", "Blue"), 0x0000FF},
+    {QT_TRANSLATE_NOOP("Dialogs", "Fuchsia"), 0xFF00FF},
+    {QT_TRANSLATE_NOOP("Dialogs", "Aqua"), 0x00FFFF},
+    {QT_TRANSLATE_NOOP("Dialogs", "White"), 0xFFFFFF},
 }};
 
 QIcon Swatch(const QColor& color) {
@@ -185,7 +185,7 @@ public:
     FontColorDialog(QWidget* parent, const FontChoice& initial)
         : QDialog(parent), fonts_(new QFontDialog(this)), colors_(new QComboBox),
           initialColor_(initial.color.isValid() ? initial.color : QColor(Qt::black)) {
-        setWindowTitle(QStringLiteral("Font"));
+        setWindowTitle(Dialogs::tr("Font"));
         setObjectName(QStringLiteral("fonti"));
 
         fonts_->setWindowFlags(Qt::Widget);
@@ -200,18 +200,18 @@ public:
         int selected = -1;
         for (const NamedColor& c : kFontColors) {
             const QColor color = QColor::fromRgb(c.rgb);
-            colors_->addItem(Swatch(color), QString::fromLatin1(c.name), color);
+            colors_->addItem(Swatch(color), Dialogs::tr(c.name), color);
             if (selected < 0 && initialColor_.rgb() == color.rgb()) selected = colors_->count() - 1;
         }
         if (selected < 0) {
-            colors_->addItem(Swatch(initialColor_), QStringLiteral("Custom"), initialColor_);
+            colors_->addItem(Swatch(initialColor_), Dialogs::tr("Custom"), initialColor_);
             selected = colors_->count() - 1;
         }
         initialIndex_ = selected;
         colors_->setCurrentIndex(selected);
         connect(colors_, &QComboBox::currentIndexChanged, this, [this] { showColor(); });
 
-        auto* colorLabel = new QLabel(QStringLiteral("&Color:"));
+        auto* colorLabel = new QLabel(Dialogs::tr("&Color:"));
         colorLabel->setBuddy(colors_);
         const bool placed = placeBesideEffects(colorLabel);
 
@@ -313,12 +313,11 @@ bool QtDialogs::printerSetup(QWidget* parent, QPrinter* printer) {
     // listing is always printed whole, and on a printer.
     QPrintDialog dialog(printer, parent);
     dialog.setObjectName(QStringLiteral("nastaviprinter"));
-    dialog.setWindowTitle(QStringLiteral("Print Setup"));
+    dialog.setWindowTitle(Dialogs::tr("Print Setup"));
     dialog.setOptions(QAbstractPrintDialog::PrintShowPageSize |
                       QAbstractPrintDialog::PrintCollateCopies);
     if (auto* buttons = dialog.findChild<QDialogButtonBox*>())
-        if (QPushButton* ok = buttons->button(QDialogButtonBox::Ok))
-            ok->setText(QStringLiteral("OK"));
+        if (QPushButton* ok = buttons->button(QDialogButtonBox::Ok)) ok->setText(Dialogs::tr("OK"));
     return dialog.exec() == QDialog::Accepted;
 }
 

@@ -13,8 +13,12 @@ RowProgress::RowProgress(QWidget* parent, const QString& label, std::size_t rows
 RowProgress::~RowProgress() = default;
 
 void RowProgress::report(std::size_t row) {
+    const qint64 now = clock_.elapsed();
+    // Drawing the dialog takes time of its own: ten times a second is enough to see it move.
+    if (now - lastShown_ < 100) return;
+    lastShown_ = now;
     if (!dialog_) {
-        if (clock_.elapsed() < 1000) return;
+        if (now < 1000) return;
         dialog_ = std::make_unique<QProgressDialog>(label_, QString(), 0, 1000, parent_);
         dialog_->setObjectName(name_);
         dialog_->setWindowModality(Qt::ApplicationModal);

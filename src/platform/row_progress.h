@@ -1,6 +1,7 @@
 #pragma once
-// The progress of a run over many rows, shown once the run has lasted a second; until then it
-// costs a clock reading every 1024 rows. The dialog is application-modal and has no Cancel.
+// The progress of a run over many rows, shown once the run has lasted a second and then brought
+// up to date ten times a second; it costs a clock reading every 1024 rows. The dialog is
+// application-modal and has no Cancel.
 #include <QElapsedTimer>
 #include <QString>
 
@@ -34,6 +35,7 @@ private:
     std::size_t rows_;
     QString name_;
     QElapsedTimer clock_;
+    qint64 lastShown_ = 0;
     std::unique_ptr<QProgressDialog> dialog_;
 };
 

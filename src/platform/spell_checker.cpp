@@ -57,7 +57,6 @@ enum class Wb : unsigned char {
     ALetter,
     Numeric,
     ExtendNumLet,
-    MidLetter,
     MidNum,
     MidNumLet,
     Unknown
@@ -130,7 +129,7 @@ bool AppendWordsQuickly(QStringView text, qsizetype from, qsizetype to,
             // apostrophe, a digit: one word.
             const Wb after = cls(i + 1);
             const bool letters = prev == Wb::ALetter && after == Wb::ALetter &&
-                                 (next == Wb::MidLetter || next == Wb::MidNumLet);
+                                 next == Wb::MidNumLet;
             const bool digits = prev == Wb::Numeric && after == Wb::Numeric &&
                                 (next == Wb::MidNum || next == Wb::MidNumLet);
             if (letters || digits) {
@@ -298,18 +297,23 @@ Dictionary::~Dictionary() = default;
 
 std::optional<std::string> Dictionary::encode(QStringView word) const {
     std::string out;
-    out.reserve(std::size_t(word.size()) * (utf8_ ? 3 : 1));
+    if (!encodeInto(word, out)) return std::nullopt;
+    return out;
+}
+
+bool Dictionary::encodeInto(QStringView word, std::string& out) const {
+    out.clear();
     for (qsizetype i = 0; i < word.size(); ++i) {
         char32_t c = word[i].unicode();
         if (!utf8_) {
             const unsigned char b = fromUnicode_[c];
-            if (b == 0) return std::nullopt;
+            if (b == 0) return false;
             out.push_back(char(b));
             continue;
         }
         if (QChar::isSurrogate(c)) {
             if (!QChar::isHighSurrogate(c) || i + 1 >= word.size() || !word[i + 1].isLowSurrogate())
-                return std::nullopt;
+                return false;
             c = QChar::surrogateToUcs4(char16_t(c), word[++i].unicode());
         }
         if (c < 0x80) {
@@ -328,7 +332,7 @@ std::optional<std::string> Dictionary::encode(QStringView word) const {
             out.push_back(char(0x80 | (c & 0x3F)));
         }
     }
-    return out;
+    return true;
 }
 
 QString Dictionary::decode(const std::string& bytes) const {
@@ -343,8 +347,8 @@ QString Dictionary::decode(const std::string& bytes) const {
 }
 
 bool Dictionary::accepts(QStringView word) const {
-    const auto bytes = encode(word);
-    return bytes && hunspell_->spell(*bytes);
+    // One buffer for every word asked: the pass over a list asks millions.
+    return encodeInto(word, scratch_) && hunspell_->spell(scratch_);
 }
 
 QStringList Dictionary::suggestions(QStringView word, int max) const {

@@ -60,7 +60,7 @@ QString DictionaryCaption(const QString& code);
 QString DictionaryForLocale(const std::vector<DictionaryFile>& dictionaries, const QLocale& locale);
 
 // A Hunspell dictionary, loaded. Words go to it in the dictionary's own encoding (its .aff SET
-// line: UTF-8, or an 8-bit code page such as ISO8859-2).
+// line: UTF-8, or an 8-bit code page such as ISO8859-2). For the GUI thread only.
 class Dictionary {
 public:
     // Throws Error naming the file when a file cannot be read or its encoding is not known.
@@ -78,6 +78,8 @@ public:
     // The word in the dictionary's encoding; nullopt when that cannot hold it.
     std::optional<std::string> encode(QStringView word) const;
     QString decode(const std::string& bytes) const;
+    // encode() into `out`; false when the encoding cannot hold the word.
+    bool encodeInto(QStringView word, std::string& out) const;
     // The library itself, for measuring the checker against it.
     Hunspell& engine() const { return *hunspell_; }
 
@@ -89,6 +91,7 @@ private:
     // For an 8-bit encoding: each byte's character, and each character's byte (0: none).
     std::array<char16_t, 256> toUnicode_{};
     std::vector<unsigned char> fromUnicode_;
+    mutable std::string scratch_;
 };
 
 // The language chosen for spelling (or none), the dictionaries loaded so far, and the words

@@ -11,11 +11,13 @@ namespace lintaro {
 namespace {
 
 [[noreturn]] void ThrowNotInteger(std::string_view text) {
-    throw ConversionError("'" + std::string(text) + "' is not a valid integer value");
+    throw ConversionError(QT_TRANSLATE_NOOP("Error", "'%1' is not a valid integer value"),
+                          {std::string(text)});
 }
 
 [[noreturn]] void ThrowNotFloat(std::string_view text) {
-    throw ConversionError("'" + std::string(text) + "' is not a valid floating point value");
+    throw ConversionError(QT_TRANSLATE_NOOP("Error", "'%1' is not a valid floating point value"),
+                          {std::string(text)});
 }
 
 bool IsDigit(char c) {
@@ -153,11 +155,13 @@ double StrToFloat(std::string_view text, char decimalSeparator) {
 }
 
 int64_t RoundHalfEven(double value) {
-    if (std::isnan(value)) throw MathError("Frame value is not a number");
+    if (std::isnan(value))
+        throw MathError(QT_TRANSLATE_NOOP("Error", "Frame value is not a number"));
     constexpr double two63 = 9223372036854775808.0;
     // floor(x) of a finite double is exact, and so is x - floor(x): the tie test is exact.
     const double lower = std::floor(value);
-    if (!(lower >= -two63 && lower < two63)) throw MathError("Frame value out of range");
+    if (!(lower >= -two63 && lower < two63))
+        throw MathError(QT_TRANSLATE_NOOP("Error", "Frame value out of range"));
     // Every double from 2^52 up is a whole number, so lower + 1 cannot leave the range.
     const int64_t whole = static_cast<int64_t>(lower);
     const double fraction = value - lower;

@@ -62,13 +62,14 @@ FrameRateDecision DecideFrameRatio(std::string_view srcText, std::string_view ds
     if (source == kNotSet || destination == kNotSet) {
         decision.frameRatio = 1.0;
     } else if (source == 0.0) {
-        decision.error = destination == 0.0 ? "Invalid floating point operation"
-                                            : "Floating point division by zero";
+        decision.error = destination == 0.0
+                             ? QT_TRANSLATE_NOOP("Error", "Invalid floating point operation")
+                             : QT_TRANSLATE_NOOP("Error", "Floating point division by zero");
         return decision;
     } else {
         const double ratio = destination / source;
         if (!std::isfinite(ratio)) {
-            decision.error = "Floating point overflow";
+            decision.error = QT_TRANSLATE_NOOP("Error", "Floating point overflow");
             return decision;
         }
         decision.frameRatio = ratio;

@@ -16,7 +16,7 @@ RetimeParams ComputeRetimeParams(const RetimeOptions& options) {
         const int32_t seconds = StrToInt(options.secsText);
         const int64_t secondsInFrames = RoundHalfEven(framerate * seconds);
         if (__builtin_add_overflow(params.offset, secondsInFrames, &params.offset))
-            throw MathError("Frame value out of range");
+            throw MathError(QT_TRANSLATE_NOOP("Error", "Frame value out of range"));
     }
     const int32_t multiplier = StrToInt(options.multiplyText);
     // The multiplier and the framerate ratio add their departures from 1.

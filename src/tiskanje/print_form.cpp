@@ -5,12 +5,12 @@
 #include "platform/byte_text.h"
 #include "platform/dialogs.h"
 #include "platform/error_report.h"
+#include "platform/fit_caption.h"
 #include "platform/print_jobs.h"
 #include "tiskanje/print_pages.h"
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QFontMetricsF>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -20,7 +20,6 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStyle>
 
 namespace lintaro {
 
@@ -32,33 +31,11 @@ template <class W> W* Place(W* widget, const char* name, const QRect& geometry) 
     return widget;
 }
 
-QPushButton* MakeButton(QWidget* parent, const char* name, const char* caption,
+QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption,
                         const QRect& geometry) {
-    auto* button = Place(new QPushButton(QString::fromLatin1(caption), parent), name, geometry);
+    auto* button = Place(new QPushButton(caption, parent), name, geometry);
     button->setAutoDefault(false); // Enter belongs to the listing
     return button;
-}
-
-// The window's sizes suit a narrower font than ours: where a caption does not fit its control,
-// its letters move a little closer together (by half a pixel at most).
-void FitCaption(QWidget* control, const QString& caption, int room) {
-    QFont font = control->font();
-    for (double spacing = -0.1;
-         spacing >= -0.5 && QFontMetricsF(font).horizontalAdvance(caption) > room; spacing -= 0.1)
-        font.setLetterSpacing(QFont::AbsoluteSpacing, spacing);
-    control->setFont(font);
-}
-
-// The same for a check box or radio button, beside its indicator.
-void FitCaption(QAbstractButton* button, bool radio) {
-    QStyle* style = button->style();
-    const int indicator =
-        style->pixelMetric(radio ? QStyle::PM_ExclusiveIndicatorWidth : QStyle::PM_IndicatorWidth,
-                           nullptr, button) +
-        style->pixelMetric(radio ? QStyle::PM_RadioButtonLabelSpacing
-                                 : QStyle::PM_CheckBoxLabelSpacing,
-                           nullptr, button);
-    FitCaption(button, button->text(), button->width() - indicator - 1);
 }
 
 // The wait cursor for as long as it lives.
@@ -75,28 +52,24 @@ public:
 TPrintForm::TPrintForm(Dialogs& dialogs, const SubtitleList& in, const SubtitleList& out,
                        QWidget* parent)
     : SecondaryWindow(parent, Qt::Window | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint,
-                      "PrintForm", QStringLiteral("Print Subtitles..."), QSize(682, 450)),
+                      "PrintForm", tr("Print Subtitles..."), QSize(682, 450)),
       dialogs(dialogs), InPrint(in), OutPrint(out) {
-    GroupBox1 = Place(new QGroupBox(QStringLiteral("Print:"), this), "GroupBox1", {8, 8, 185, 57});
-    src = Place(new QRadioButton(QStringLiteral("Source Subtitles"), GroupBox1), "src",
-                {8, 16, 113, 17});
-    dst = Place(new QRadioButton(QStringLiteral("Destination Subtitles"), GroupBox1), "dst",
-                {8, 32, 129, 17});
+    GroupBox1 = Place(new QGroupBox(tr("Print:"), this), "GroupBox1", {8, 8, 185, 57});
+    src = Place(new QRadioButton(tr("Source Subtitles"), GroupBox1), "src", {8, 16, 113, 17});
+    dst = Place(new QRadioButton(tr("Destination Subtitles"), GroupBox1), "dst", {8, 32, 129, 17});
     src->setChecked(true);
 
-    GroupBox2 = Place(new QGroupBox(QStringLiteral("Show:"), this), "GroupBox2", {200, 8, 185, 57});
-    zackonc = Place(new QCheckBox(QStringLiteral("Start/End Frame"), GroupBox2), "zackonc",
-                    {8, 16, 97, 17});
-    bes = Place(new QCheckBox(QStringLiteral("Subtitle Text"), GroupBox2), "bes", {8, 32, 97, 17});
+    GroupBox2 = Place(new QGroupBox(tr("Show:"), this), "GroupBox2", {200, 8, 185, 57});
+    zackonc = Place(new QCheckBox(tr("Start/End Frame"), GroupBox2), "zackonc", {8, 16, 97, 17});
+    bes = Place(new QCheckBox(tr("Subtitle Text"), GroupBox2), "bes", {8, 32, 97, 17});
     zackonc->setChecked(true);
     bes->setChecked(true);
 
-    Button3 = MakeButton(this, "Button3", "&Setup printer...", {392, 8, 89, 25});
-    Button1 = MakeButton(this, "Button1", "&Print", {488, 8, 89, 25});
-    Button2 = MakeButton(this, "Button2", "&Close", {584, 8, 89, 25});
+    Button3 = MakeButton(this, "Button3", tr("&Setup printer..."), {392, 8, 89, 25});
+    Button1 = MakeButton(this, "Button1", tr("&Print"), {488, 8, 89, 25});
+    Button2 = MakeButton(this, "Button2", tr("&Close"), {584, 8, 89, 25});
 
-    Label1 = Place(new QLabel(QStringLiteral("(Use CTRL+TAB for TAB)"), this), "Label1",
-                   {552, 56, 122, 13});
+    Label1 = Place(new QLabel(tr("(Use CTRL+TAB for TAB)"), this), "Label1", {552, 56, 122, 13});
     Label1->setTextFormat(Qt::PlainText);
     FitCaption(Label1, Label1->text(), Label1->width());
     FitCaption(src, true);
@@ -200,11 +173,12 @@ QPrinter& TPrintForm::thePrinter() {
 QString TPrintForm::printerToUse() const {
     if (!chosenPrinter.isEmpty()) {
         if (!QPrinterInfo::availablePrinterNames().contains(chosenPrinter))
-            throw Error("Printer selected is not valid");
+            throw Error(QT_TRANSLATE_NOOP("Error", "Printer selected is not valid"));
         return chosenPrinter;
     }
     const QString name = QPrinterInfo::defaultPrinterName();
-    if (name.isEmpty()) throw Error("There is no default printer currently selected");
+    if (name.isEmpty())
+        throw Error(QT_TRANSLATE_NOOP("Error", "There is no default printer currently selected"));
     return name;
 }
 
@@ -213,11 +187,11 @@ void TPrintForm::Button1Click() {
     QPrinter& p = thePrinter();
     p.setPrinterName(name);
     if (p.printerName() != name || p.outputFormat() != QPrinter::NativeFormat || !p.isValid())
-        throw Error("Printer selected is not valid");
+        throw Error(QT_TRANSLATE_NOOP("Error", "Printer selected is not valid"));
     p.setDocName(JobTitle());
     p.setFullPage(false); // the printable area
 
-    QProgressDialog progress(QStringLiteral("Printing..."), QString(), 0, 1000, this);
+    QProgressDialog progress(tr("Printing..."), QString(), 0, 1000, this);
     progress.setObjectName(QStringLiteral("PrintProgress"));
     progress.setWindowTitle(windowTitle());
     progress.setWindowModality(Qt::WindowModal);
@@ -228,7 +202,7 @@ void TPrintForm::Button1Click() {
 
     const int lastJob = LastPrintJobId();
     PrintPages(*printtext, p, [&progress](int pagesDone, double laidOut) {
-        progress.setLabelText(QStringLiteral("Printing page %1...").arg(pagesDone));
+        progress.setLabelText(tr("Printing page %1...").arg(pagesDone));
         progress.setValue(int(laidOut * 1000));
     });
     progress.close();

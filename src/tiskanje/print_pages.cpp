@@ -42,7 +42,8 @@ void PrintPages(const QPlainTextEdit& box, QPrinter& printer,
 
     QPainter painter;
     if (!painter.begin(&printer))
-        throw Error("The print job could not start on " + printer.printerName().toStdString());
+        throw Error(QT_TRANSLATE_NOOP("Error", "The print job could not start on %1"),
+                    {printer.printerName().toStdString()});
 
     const QPointF dpi = LayoutDpi();
     const double sx = printer.logicalDpiX() / dpi.x();
@@ -63,7 +64,8 @@ void PrintPages(const QPlainTextEdit& box, QPrinter& printer,
     // the page (found twice by search and copy in the job).
     auto printPage = [&](QTextBlock block, int line, double top, double end, double laidOut) {
         if (pagesDone > 0 && !printer.newPage())
-            throw Error("The printer could not start page " + std::to_string(pagesDone + 1));
+            throw Error(QT_TRANSLATE_NOOP("Error", "The printer could not start page %1"),
+                        {std::to_string(pagesDone + 1)});
         painter.save();
         painter.translate(0, -top);
         painter.setClipRect(QRectF(0, top, pageWidth, end - top));
@@ -107,7 +109,8 @@ void PrintPages(const QPlainTextEdit& box, QPrinter& printer,
         }
     }
     printPage(pageBlock, pageLine, pageTop, std::max(textBottom, pageTop + pageHeight), 1.0);
-    if (!painter.end()) throw Error("The print job could not be finished");
+    if (!painter.end())
+        throw Error(QT_TRANSLATE_NOOP("Error", "The print job could not be finished"));
 }
 
 } // namespace lintaro

@@ -13,6 +13,7 @@
 #include <QTextEdit>
 
 #include <functional>
+#include <regex>
 
 using lintaro::SubtitleRow;
 
@@ -302,6 +303,7 @@ TEST_F(RulerTest, NoLineBreaksNextToAPipe) {
         "this night there time what where this|where always",
         "line|one|line",
         "|leading pipe",
+        "blanks next to |a pipe stay| on the line they are on | here and there",
         "a|b|c|d|e|f|g|h|i|j|k|l|m|n|o|p|q|r|s|t|u|v|w|x|y|z",
         "some|longer|words|joined|by|pipes|and then|some|more of|them|again|and again",
     };
@@ -310,7 +312,10 @@ TEST_F(RulerTest, NoLineBreaksNextToAPipe) {
     for (int t = 0; t < 30; ++t) {
         std::string s;
         for (int w = 0, words = 2 + int(next() % 20); w < words; ++w) {
-            if (w) s += next() % 3 == 0 ? "|" : " ";
+            if (w) {
+                static const char* const gaps[] = {" ", " ", " ", "|", " |", "| ", " | "};
+                s += gaps[next() % 7];
+            }
             for (int l = 0, letters = 1 + int(next() % 9); l < letters; ++l)
                 s += char('a' + next() % 26);
         }
@@ -326,7 +331,9 @@ TEST_F(RulerTest, NoLineBreaksNextToAPipe) {
         click("Button2");
         const auto result = destination();
         for (std::size_t i = 0; i < texts.size(); ++i) {
-            EXPECT_EQ(result[i].text.find("||"), std::string::npos) << result[i].text;
+            // No empty or blank subtitle line between two "|".
+            EXPECT_FALSE(std::regex_search(result[i].text, std::regex("\\|[ ]*\\|")))
+                << result[i].text;
             if (i % 7 == 0) {
                 EXPECT_EQ(storedFromEditor(texts[i]), result[i].text);
             }
@@ -345,15 +352,17 @@ TEST_F(RulerTest, NoLineBreaksNextToAPipe) {
 // of letters, blanks, pipes, tabs, hyphens and Unicode separators, at widths of 60 to 600 pixels.
 TEST_F(RulerTest, TheOffScreenLayoutGivesTheEditorsLines) {
     const QString alphabet = QString("abcdefghijWwxyz   |||\t--") + QChar(0x00a0) + QChar(0x2003) +
-                             QChar(0x2028) + QChar(0x2029) + QChar(0x00e9) + QChar(0x0301) +
-                             QChar(0xdc80) + QChar(0xd800);
+                             QChar(0x2028) + QChar(0x2029) + QChar(0xfdd0) + QChar(0x00e9) +
+                             QChar(0x0301) + QChar(0xdc80) + QChar(0xd800);
     struct Case {
         QString text;
         int width;
     };
     std::vector<Case> cases = {
-        {QString(13, ' ') + QString(16, 'x'), 62}, {QString(14, ' ') + QString(16, 'x'), 62},
-        {QString(13, ' ') + QString(16, 'x'), 70}, {QString(14, ' ') + QString(16, 'x'), 70},
+        {QString(13, ' ') + QString(16, 'x'), 62},
+        {QString(14, ' ') + QString(16, 'x'), 62},
+        {QString(13, ' ') + QString(16, 'x'), 70},
+        {QString(14, ' ') + QString(16, 'x'), 70},
         {" Wb", 21},
         {" Wb", 29},
         {QString("a\tb\tc\td\te\tf\tg"), 100},
@@ -365,7 +374,8 @@ TEST_F(RulerTest, TheOffScreenLayoutGivesTheEditorsLines) {
     for (int t = 0; t < 3000; ++t) {
         QString s;
         for (int i = 0, n = 1 + int(next() % 90); i < n; ++i)
-            s += next() % 3 ? QChar('a' + int(next() % 8)) : alphabet[int(next() % alphabet.size())];
+            s +=
+                next() % 3 ? QChar('a' + int(next() % 8)) : alphabet[int(next() % alphabet.size())];
         cases.push_back({s, 60 + int(next() % 541)});
     }
     editor->setLineWrapMode(QTextEdit::FixedPixelWidth);
@@ -377,8 +387,8 @@ TEST_F(RulerTest, TheOffScreenLayoutGivesTheEditorsLines) {
         lintaro::LineBreaker(editor).lines(c.text, offScreen);
         const QStringList shown = lintaro::EditorLines(editor);
         if (offScreen != shown && ++mismatches <= 10)
-            ADD_FAILURE() << "width " << c.width << ": '" << c.text.toStdString() << "'\n editor: "
-                          << shown.join("/").toStdString()
+            ADD_FAILURE() << "width " << c.width << ": '" << c.text.toStdString()
+                          << "'\n editor: " << shown.join("/").toStdString()
                           << "\n layout: " << offScreen.join("/").toStdString();
     }
     EXPECT_EQ(mismatches, 0);
