@@ -219,18 +219,18 @@ LineBreaker::LineBreaker(const QTextEdit* editor)
     : LineBreaker(editor->document()->defaultFont(), editor->document()->defaultTextOption(),
                   DocumentLineWidth(editor->document())) {}
 
-namespace {
-
-// A font that asks for the same as `font` with a private part of its own, where the font's
-// description gives it back whole; else the font itself.
-QFont FontOfItsOwn(const QFont& font) {
-    QFont copy;
-    copy.fromString(font.toString());
+QFont FontOfItsOwn(const QFont& font, bool* own) {
+    // Changing a property detaches a copy from the private part it shares; setting it back
+    // leaves a font that asks for the same.
+    QFont copy(font);
+    const QFont::StyleStrategy strategy = copy.styleStrategy();
+    copy.setStyleStrategy(QFont::StyleStrategy(strategy ^ QFont::NoAntialias));
+    copy.setStyleStrategy(strategy);
     copy.setResolveMask(font.resolveMask());
-    return copy == font ? copy : font;
+    const bool same = copy == font && !copy.isCopyOf(font);
+    if (own) *own = same;
+    return same ? copy : font;
 }
-
-} // namespace
 
 LineBreaker::LineBreaker(const LayoutSettings& settings)
     : LineBreaker(FontOfItsOwn(settings.font), settings.option, settings.width) {}

@@ -48,6 +48,11 @@ struct LayoutSettings {
 };
 LayoutSettings EditorLayoutSettings(const QTextEdit* editor);
 
+// A font that asks for the same as `font` but shares nothing with it (a QFont copy shares its
+// private part, font engine cache included); *own tells whether that worked, else it is the
+// font itself.
+QFont FontOfItsOwn(const QFont& font, bool* own = nullptr);
+
 // Breaks texts into lines exactly as the editor would show them: same font, text option and
 // line width, read from the editor when the breaker is made.
 class LineBreaker {
@@ -57,7 +62,7 @@ public:
     LineBreaker(const QFont& font, const QTextOption& option, qreal width);
     // A breaker of its own, for the thread that makes it: its font shares nothing with the
     // settings' one (a QFont copy shares its private part, font engine cache included), unless
-    // the font cannot be read back whole from its description.
+    // no such font can be had (see FontOfItsOwn).
     explicit LineBreaker(const LayoutSettings& settings);
     // The lines the editor would show after setPlainText(text), counted as EditorLines counts.
     void lines(const QString& text, QStringList& out);

@@ -8,12 +8,11 @@ namespace lintaro {
 
 namespace {
 
-// Whether a font read back from its description asks for exactly the same as the original.
+// Whether a font can be had with a private part of its own that asks for the same.
 bool CopiesWhole(const QFont& font) {
-    QFont copy;
-    copy.fromString(font.toString());
-    copy.setResolveMask(font.resolveMask());
-    return copy == font;
+    bool own = false;
+    FontOfItsOwn(font, &own);
+    return own;
 }
 
 } // namespace

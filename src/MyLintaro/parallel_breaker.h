@@ -16,8 +16,8 @@ namespace lintaro {
 
 class ParallelBreaker {
 public:
-    // threads: how many threads lay out, this one included; 0 for one per core. A font that
-    // cannot be copied whole from its description is laid out on this thread alone.
+    // threads: how many threads lay out, this one included; 0 for one per core. A font
+    // that cannot be had with a private part of its own is laid out on this thread alone.
     ParallelBreaker(const LayoutSettings& settings, int threads);
     ~ParallelBreaker();
     ParallelBreaker(const ParallelBreaker&) = delete;

@@ -251,20 +251,23 @@ TEST_F(RulerTest, ApplyNewLineBreaksMatchesAddForEveryFontAndMarker) {
 TEST_F(RulerTest, ApplyNewLineBreaksOnSeveralThreadsGivesTheEditorsLines) {
     QTest::mouseClick(newline, Qt::LeftButton);
     moveMarkerTo(150);
-    QFont font = editor->font();
-    font.setItalic(true);
-    font.setPointSize(13);
-    editor->setFont(font);
-    editor->document()->setDefaultFont(font);
+    QFont italic = editor->font();
+    italic.setItalic(true);
+    italic.setPointSize(13);
+    QFont pixels = editor->font();
+    pixels.setPixelSize(11);
     const std::vector<std::string> texts = sampleTexts();
-    std::vector<std::string> expected;
-    for (const auto& t : texts)
-        expected.push_back(storedFromEditor(t));
     std::vector<SubtitleRow> rows;
     for (std::size_t i = 0; i < 10000; ++i) // more than two batches
         rows.push_back({std::to_string(i), "", texts[i % texts.size()]});
+    for (const QFont& font : {italic, pixels})
     for (int threads : {1, 2, 3}) {
-        SCOPED_TRACE(threads);
+        SCOPED_TRACE(testing::Message() << font.toString().toStdString() << ", " << threads);
+        editor->setFont(font);
+        editor->document()->setDefaultFont(font);
+        std::vector<std::string> expected;
+        for (const auto& t : texts)
+            expected.push_back(storedFromEditor(t));
         form->LayoutThreads = threads;
         setDestination(rows);
         click("Button2");
