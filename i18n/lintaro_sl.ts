@@ -210,6 +210,10 @@ Ali jo želite ustvariti?</translation>
         <source>The print job could not be finished</source>
         <translation>Tiskalnega posla ni bilo mogoče dokončati</translation>
     </message>
+    <message>
+        <source>The subtitle list is too large</source>
+        <translation>Seznam podnapisov je prevelik</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

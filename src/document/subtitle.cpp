@@ -1,5 +1,7 @@
 #include "document/subtitle.h"
 
+#include "document/errors.h" // the texts of failures
+
 #include <algorithm>
 #include <cassert>
 #include <cstring>
@@ -41,7 +43,8 @@ RowView SubtitleList::at(std::size_t i) const {
 }
 
 SubtitleList::Ref SubtitleList::makeRef(std::size_t offset, Lengths len) {
-    if (offset > kMaxOffset) throw std::length_error("The subtitle list is too large");
+    if (offset > kMaxOffset)
+        throw std::length_error(QT_TRANSLATE_NOOP("Error", "The subtitle list is too large"));
     Ref r;
     r.lo = static_cast<std::uint32_t>(offset);
     if (len.start < kBig && len.end <= kBig && len.text <= UINT32_MAX) {
@@ -50,7 +53,8 @@ SubtitleList::Ref SubtitleList::makeRef(std::size_t offset, Lengths len) {
                static_cast<std::uint32_t>(len.end << 20);
         r.text = static_cast<std::uint32_t>(len.text);
     } else {
-        if (big_.size() >= UINT32_MAX) throw std::length_error("The subtitle list is too large");
+        if (big_.size() >= UINT32_MAX)
+            throw std::length_error(QT_TRANSLATE_NOOP("Error", "The subtitle list is too large"));
         r.hi = static_cast<std::uint32_t>(offset >> 32) | (kBig << 8);
         r.text = static_cast<std::uint32_t>(big_.size());
         big_.push_back(len);

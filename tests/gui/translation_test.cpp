@@ -30,6 +30,7 @@
 
 #include <clocale>
 #include <map>
+#include <stdexcept>
 
 namespace lintaro {
 namespace {
@@ -286,6 +287,8 @@ TEST_F(Slovenian, WindowsShowTheTranslation) {
               QStringLiteral("»x%2« ni veljavno celo število."));
     EXPECT_EQ(ErrorReportText(MathError(QT_TRANSLATE_NOOP("Error", "Frame value out of range"))),
               QStringLiteral("Vrednost sličice je zunaj dovoljenega obsega."));
+    EXPECT_EQ(ErrorReportText(std::length_error("The subtitle list is too large")),
+              QStringLiteral("Seznam podnapisov je prevelik."));
     dialogs.answers.push_back(MsgAnswer::No);
     action("OpenInputFileinNotepad1")->trigger();
     ASSERT_EQ(dialogs.messages.size(), 1u);
