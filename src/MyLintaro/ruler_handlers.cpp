@@ -5,17 +5,16 @@
 #include "MyLintaro/parallel_breaker.h"
 #include "MyLintaro/subtitle_model.h"
 #include "document/text_forms.h"
+#include "platform/busy_cursor.h"
 #include "platform/byte_text.h"
+#include "platform/row_progress.h"
 
-#include <QApplication>
 #include <QCheckBox>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
-#include <QProgressDialog>
 #include <QTextEdit>
 
 #include <algorithm>
@@ -41,46 +40,6 @@ QPixmap MarkerPixmap(QSize size) {
     painter.drawPolygon(head, 3);
     return pixmap;
 }
-
-// The wait cursor for as long as a long command runs.
-struct WaitCursor {
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-};
-
-// Shows the progress of a run over many rows once it has lasted a second; until then it costs
-// nothing. The dialog is modal and has no Cancel: the run always goes to the end of the list.
-class RowProgress {
-public:
-    RowProgress(QWidget* parent, const QString& label, std::size_t rows)
-        : parent_(parent), label_(label), rows_(rows) {
-        clock_.start();
-    }
-    void at(std::size_t row) {
-        if ((row & 1023) != 0) return;
-        if (!dialog_) {
-            if (clock_.elapsed() < 1000) return;
-            dialog_ = std::make_unique<QProgressDialog>(label_, QString(), 0, 1000, parent_);
-            dialog_->setObjectName("ApplyProgress");
-            dialog_->setWindowModality(Qt::ApplicationModal);
-            dialog_->setCancelButton(nullptr);
-            dialog_->setMinimumDuration(0);
-            dialog_->setAutoClose(false);
-            dialog_->setAutoReset(false);
-            dialog_->show();
-        }
-        dialog_->setValue(int(1000.0 * double(row) / double(rows_)));
-    }
-
-private:
-    QWidget* parent_;
-    QString label_;
-    std::size_t rows_;
-    QElapsedTimer clock_;
-    std::unique_ptr<QProgressDialog> dialog_;
-};
 
 } // namespace
 
@@ -209,8 +168,8 @@ void TForm1::Button2Click() {
     const bool discard = discardlb->isChecked();
     const bool wrap = newline->isChecked();
     if (!discard && !wrap) return;
-    WaitCursor wait;
-    RowProgress progress(this, tr("Applying new line breaks..."), rows);
+    const BusyCursor busy;
+    RowProgress progress(this, tr("Applying new line breaks..."), rows, "ApplyProgress");
 
     if (!wrap) {
         OutModel->editTexts([&](std::size_t i, std::string_view stored, std::string& changed) {

@@ -23,17 +23,6 @@ namespace {
 const QString kNotFound = "Sorry, the search item was not found. Try to move the cursor to the "
                           "beginning of the Subtitles.";
 
-// Rows with the start texts 10, 20, 30, ... and the given subtitle texts.
-std::vector<SubtitleRow> withTexts(std::initializer_list<const char*> texts) {
-    std::vector<SubtitleRow> r;
-    int start = 10;
-    for (const char* t : texts) {
-        r.push_back({std::to_string(start), std::to_string(start + 5), t});
-        start += 10;
-    }
-    return r;
-}
-
 } // namespace
 
 class FindReplaceTest : public FormTest {

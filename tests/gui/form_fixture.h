@@ -17,6 +17,17 @@
 #include <string>
 #include <vector>
 
+// Rows with the start texts 10, 20, 30, ... and the given subtitle texts.
+inline std::vector<lintaro::SubtitleRow> withTexts(std::initializer_list<const char*> texts) {
+    std::vector<lintaro::SubtitleRow> r;
+    int start = 10;
+    for (const char* t : texts) {
+        r.push_back({std::to_string(start), std::to_string(start + 5), t});
+        start += 10;
+    }
+    return r;
+}
+
 class FormTest : public ::testing::Test {
 protected:
     void SetUp() override {

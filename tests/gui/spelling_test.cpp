@@ -50,16 +50,6 @@ QStringList UnderlinedWords(const QTextEdit* editor) {
     return out;
 }
 
-std::vector<SubtitleRow> withTexts(std::initializer_list<const char*> texts) {
-    std::vector<SubtitleRow> r;
-    int start = 10;
-    for (const char* t : texts) {
-        r.push_back({std::to_string(start), std::to_string(start + 5), t});
-        start += 10;
-    }
-    return r;
-}
-
 } // namespace
 
 class SpellingTest : public FormTest {
