@@ -143,6 +143,8 @@ private:
     void createSpelling();
     void updateFindMisspelling();
     void BesediloContextMenu(const QPoint& pos);
+    // Shows a row that a search found: selected in both lists, in view, in the edit fields.
+    void showFoundRow(std::size_t row);
     // Detects the code page of a file's rows (plus a line that did not parse) and, in automatic
     // mode, makes it current.
     void detectCodePage(const lintaro::SubtitleList& rows, std::string_view more = {});

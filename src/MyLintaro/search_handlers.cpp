@@ -25,6 +25,13 @@ void TForm1::Button8Click() {
     zamenjaj->execute();
 }
 
+void TForm1::showFoundRow(std::size_t row) {
+    OutPrint->selectRow(int(row));
+    OutPrint->scrollRowIntoView(int(row));
+    OutPrintClick();
+    InPrintClick();
+}
+
 void TForm1::zamenjajFind() {
     const int selected = OutPrint->selectedRow();
     if (selected < 0) return;
@@ -37,10 +44,7 @@ void TForm1::zamenjajFind() {
         found = FindRowContaining(OutModel->list(), std::size_t(selected) + 1, OutModel->count(),
                                   needle);
         if (found) {
-            OutPrint->selectRow(int(*found));
-            OutPrint->scrollRowIntoView(int(*found));
-            OutPrintClick();
-            InPrintClick();
+            showFoundRow(*found);
         }
     }
     if (!found) {

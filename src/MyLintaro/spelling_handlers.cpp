@@ -197,10 +197,7 @@ void TForm1::FindMisspelling1Click() {
             }
         }
         if (found) {
-            OutPrint->selectRow(int(*found));
-            OutPrint->scrollRowIntoView(int(*found));
-            OutPrintClick();
-            InPrintClick();
+            showFoundRow(*found);
             // The editor shows the row's text unless "Copy text to textbox" is off; its first
             // misspelt word is the one found.
             SelectFirstMisspelling(Besedilo, *spelling);

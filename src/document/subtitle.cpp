@@ -162,7 +162,14 @@ void SubtitleList::setText(std::size_t i, std::string_view text) {
             p[text.size()] = '\r';
             p[text.size() + 1] = '\n';
         }
-        refs()[i] = makeRef(old.offset, {old.len.start, old.len.end, text.size()});
+        const Lengths len{old.len.start, old.len.end, text.size()};
+        Ref& r = refs()[i];
+        // A row whose lengths lie aside keeps its entry there: a new one each time would pile up
+        // without ever counting as dead bytes.
+        if (((r.hi >> 8) & kBig) == kBig)
+            big_[r.text] = len;
+        else
+            r = makeRef(old.offset, len);
         live_ -= left;
         dead_ += left;
     } else {

@@ -80,25 +80,6 @@ inline int DecodeSequence(const unsigned char* p, const unsigned char* end, char
     return 0;
 }
 
-inline char* PutUtf8(char* out, char32_t cp) {
-    if (cp < 0x80) {
-        *out++ = char(cp);
-    } else if (cp < 0x800) {
-        *out++ = char(0xC0 | (cp >> 6));
-        *out++ = char(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        *out++ = char(0xE0 | (cp >> 12));
-        *out++ = char(0x80 | ((cp >> 6) & 0x3F));
-        *out++ = char(0x80 | (cp & 0x3F));
-    } else {
-        *out++ = char(0xF0 | (cp >> 18));
-        *out++ = char(0x80 | ((cp >> 12) & 0x3F));
-        *out++ = char(0x80 | ((cp >> 6) & 0x3F));
-        *out++ = char(0x80 | (cp & 0x3F));
-    }
-    return out;
-}
-
 QString DecodeUtf8(std::string_view bytes) {
     // Every byte gives at most one UTF-16 unit (a four-byte sequence gives two), so the
     // result never outgrows the input.
@@ -418,18 +399,6 @@ bool SetCodePage(const QString& name) {
     const EightBitTable* table = registry().find(name, &found);
     if (found) current = table;
     return found;
-}
-
-void CodePageDetector::add(std::string_view piece) {
-    if (!utf8_ && sample_.size() >= kSampleBytes) return; // nothing left to learn
-    const std::size_t first = FirstNonAscii(piece);
-    if (first == std::string_view::npos) return;
-    if (utf8_ && !IsValidUtf8(piece.substr(first))) utf8_ = false;
-    if (sample_.size() < kSampleBytes) {
-        const std::size_t from = first > kSampleContext ? first - kSampleContext : 0;
-        sample_.append(piece.substr(from, kSampleBytes - sample_.size()));
-        sample_ += '\n';
-    }
 }
 
 void CodePageDetector::addText(std::string_view text) {

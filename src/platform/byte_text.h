@@ -14,6 +14,26 @@
 
 namespace lintaro {
 
+// Writes one code point (no surrogate) as UTF-8 at out; returns the end of what it wrote.
+inline char* PutUtf8(char* out, char32_t cp) {
+    if (cp < 0x80) {
+        *out++ = char(cp);
+    } else if (cp < 0x800) {
+        *out++ = char(0xC0 | (cp >> 6));
+        *out++ = char(0x80 | (cp & 0x3F));
+    } else if (cp < 0x10000) {
+        *out++ = char(0xE0 | (cp >> 12));
+        *out++ = char(0x80 | ((cp >> 6) & 0x3F));
+        *out++ = char(0x80 | (cp & 0x3F));
+    } else {
+        *out++ = char(0xF0 | (cp >> 18));
+        *out++ = char(0x80 | ((cp >> 12) & 0x3F));
+        *out++ = char(0x80 | ((cp >> 6) & 0x3F));
+        *out++ = char(0x80 | (cp & 0x3F));
+    }
+    return out;
+}
+
 // Decodes bytes in the current code page.
 QString BytesToQString(std::string_view bytes);
 // Encodes text in the current code page. Throws CodePageError, changing nothing, for a character
@@ -42,15 +62,14 @@ QString CurrentCodePage();
 // for a name that is not offered.
 bool SetCodePage(const QString& name);
 
-// Picks the code page for a file's bytes, given as pieces (the texts of its rows, say): "UTF-8"
-// when every piece is valid UTF-8 (plain ASCII included), else the offered 8-bit code page that
-// a detector names for a bounded sample of the pieces that hold non-ASCII bytes, else
-// "Windows-1252".
+// Picks the code page for a file's bytes, given as pieces (a whole file's bytes, say, or the
+// text of a line that did not parse): "UTF-8" when every piece is valid UTF-8 (plain ASCII
+// included), else the offered 8-bit code page that a detector names for a bounded sample of the
+// lines that hold non-ASCII bytes, else "Windows-1252".
 class CodePageDetector {
 public:
-    void add(std::string_view piece);
-    // Many lines at once (a whole file's bytes, say): checked for UTF-8 at memory speed; only
-    // lines with non-ASCII bytes, up to the sample's bound, go into the sample.
+    // Many lines at once: checked for UTF-8 at memory speed; only lines with non-ASCII bytes,
+    // up to the sample's bound, go into the sample.
     void addText(std::string_view text);
     QString result() const;
 

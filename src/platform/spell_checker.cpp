@@ -1,5 +1,7 @@
 #include "platform/spell_checker.h"
 
+#include "platform/byte_text.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -316,21 +318,8 @@ bool Dictionary::encodeInto(QStringView word, std::string& out) const {
                 return false;
             c = QChar::surrogateToUcs4(char16_t(c), word[++i].unicode());
         }
-        if (c < 0x80) {
-            out.push_back(char(c));
-        } else if (c < 0x800) {
-            out.push_back(char(0xC0 | (c >> 6)));
-            out.push_back(char(0x80 | (c & 0x3F)));
-        } else if (c < 0x10000) {
-            out.push_back(char(0xE0 | (c >> 12)));
-            out.push_back(char(0x80 | ((c >> 6) & 0x3F)));
-            out.push_back(char(0x80 | (c & 0x3F)));
-        } else {
-            out.push_back(char(0xF0 | (c >> 18)));
-            out.push_back(char(0x80 | ((c >> 12) & 0x3F)));
-            out.push_back(char(0x80 | ((c >> 6) & 0x3F)));
-            out.push_back(char(0x80 | (c & 0x3F)));
-        }
+        char utf8[4];
+        out.append(utf8, PutUtf8(utf8, c));
     }
     return true;
 }
@@ -410,10 +399,9 @@ std::vector<WordSpan> SpellChecker::misspellings(QStringView text) const {
 
 std::optional<WordSpan> SpellChecker::firstMisspelling(QStringView text) const {
     if (!current_) return std::nullopt;
-    static std::vector<WordSpan> words;
-    words.clear();
-    AppendCheckedWords(text, words);
-    for (const WordSpan& w : words)
+    scratch_.clear();
+    AppendCheckedWords(text, scratch_);
+    for (const WordSpan& w : scratch_)
         if (misspelt(text.mid(w.start, w.length))) return w;
     return std::nullopt;
 }

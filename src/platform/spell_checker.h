@@ -126,6 +126,7 @@ private:
     std::vector<DictionaryFile> installed_;
     std::shared_ptr<const Dictionary> current_;
     QSet<QString> ignored_;
+    mutable std::vector<WordSpan> scratch_; // the words of the text being checked
 };
 
 } // namespace lintaro

@@ -2,6 +2,7 @@
 
 #include "document/errors.h"
 #include "document/print_listing.h"
+#include "platform/busy_cursor.h"
 #include "platform/byte_text.h"
 #include "platform/dialogs.h"
 #include "platform/error_report.h"
@@ -37,15 +38,6 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const QString& captio
     button->setAutoDefault(false); // Enter belongs to the listing
     return button;
 }
-
-// The wait cursor for as long as it lives.
-class WaitCursor {
-public:
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-};
 
 } // namespace
 
@@ -159,7 +151,7 @@ QString TPrintForm::ListingText(const SubtitleList& list, bool frames, bool text
 }
 
 void TPrintForm::popravi() {
-    const WaitCursor wait;
+    const BusyCursor busy;
     const SubtitleList& list = src->isChecked() ? InPrint : OutPrint;
     // Built whole and set at once: a paragraph at a time would take minutes for a long list.
     printtext->setPlainText(ListingText(list, zackonc->isChecked(), bes->isChecked()));
@@ -198,7 +190,7 @@ void TPrintForm::Button1Click() {
     progress.setMinimumDuration(0); // from the first page on, as long as the job takes
     progress.setAutoClose(false);
     progress.setAutoReset(false);
-    const WaitCursor wait;
+    const BusyCursor busy;
 
     const int lastJob = LastPrintJobId();
     PrintPages(*printtext, p, [&progress](int pagesDone, double laidOut) {

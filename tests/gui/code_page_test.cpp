@@ -148,7 +148,7 @@ TEST(CodePage, APrefixConvertsOnlyWholeCharacters) {
 QString Detect(std::initializer_list<std::string_view> pieces) {
     CodePageDetector detector;
     for (std::string_view piece : pieces)
-        detector.add(piece);
+        detector.addText(piece);
     return detector.result();
 }
 
@@ -156,7 +156,7 @@ TEST(CodePageDetection, NonAsciiTextFarIntoAFileIsStillFound) {
     CodePageDetector detector;
     const std::string ascii = "Just plain words on a line of their own, nothing else.";
     for (int i = 0; i < 40000; ++i) // two megabytes of ASCII first
-        detector.add(ascii);
+        detector.addText(ascii);
     for (const char* line : {"Ali si \x9E"
                              "e videl, kaj se je zgodilo?",
                              "\xC8"
@@ -165,7 +165,7 @@ TEST(CodePageDetection, NonAsciiTextFarIntoAFileIsStillFound) {
                              "Ne vem, ali je to res. Vpra\x9A"
                              "aj o\xE8"
                              "eta."})
-        detector.add(line);
+        detector.addText(line);
     EXPECT_EQ(detector.result(), "Windows-1250");
 }
 
