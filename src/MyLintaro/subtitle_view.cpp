@@ -35,10 +35,7 @@ private:
 
 } // namespace
 
-SubtitleView::SubtitleView(QWidget* parent) : QTreeView(parent) {
-    setRootIsDecorated(false);
-    setItemsExpandable(false);
-    setUniformRowHeights(true);
+SubtitleView::SubtitleView(QWidget* parent) : FlatTreeView(parent) {
     setAllColumnsShowFocus(true);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
@@ -68,7 +65,6 @@ void SubtitleView::setSubtitleModel(SubtitleModel* model) {
     header()->resizeSection(0, 60);
     header()->resizeSection(1, 60);
     header()->resizeSection(2, 600);
-    connect(model, &QAbstractItemModel::modelReset, this, [this] { setHoveredRow(-1); });
 }
 
 int SubtitleView::selectedRow() const {
@@ -89,25 +85,6 @@ void SubtitleView::scrollRowIntoView(int row) {
     scrollTo(model()->index(row, 0), QAbstractItemView::EnsureVisible);
 }
 
-void SubtitleView::dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
-                               const QList<int>& roles) {
-    // Only the rows on screen need repainting. The tree view would otherwise look at every row of
-    // a changed range, which after a change to a million rows takes far longer than the change.
-    if (model() && topLeft.row() != bottomRight.row()) {
-        const QModelIndex firstShown = indexAt(QPoint(0, 0));
-        if (!firstShown.isValid()) return; // nothing shown, or a layout is pending anyway
-        const QModelIndex lastShown = indexAt(QPoint(0, viewport()->height() - 1));
-        const int first = std::max(topLeft.row(), firstShown.row());
-        const int last = std::min(bottomRight.row(),
-                                  lastShown.isValid() ? lastShown.row() : model()->rowCount() - 1);
-        if (first <= last)
-            QTreeView::dataChanged(model()->index(first, topLeft.column()),
-                                   model()->index(last, bottomRight.column()), roles);
-        return;
-    }
-    QTreeView::dataChanged(topLeft, bottomRight, roles);
-}
-
 void SubtitleView::mousePressEvent(QMouseEvent* event) {
     reportHeldRelease(); // a key let go before the click is reported before it
     const bool onRow = indexAt(event->position().toPoint()).isValid();
@@ -117,26 +94,15 @@ void SubtitleView::mousePressEvent(QMouseEvent* event) {
         selectionModel()->clearSelection();
         selectionModel()->setCurrentIndex({}, QItemSelectionModel::NoUpdate);
     }
-    QTreeView::mousePressEvent(event);
+    FlatTreeView::mousePressEvent(event);
 }
 
 void SubtitleView::mouseReleaseEvent(QMouseEvent* event) {
-    QTreeView::mouseReleaseEvent(event);
+    FlatTreeView::mouseReleaseEvent(event);
     if (event->button() == Qt::LeftButton && leftPressed_) {
         leftPressed_ = false;
         emit leftClicked();
     }
-}
-
-void SubtitleView::mouseMoveEvent(QMouseEvent* event) {
-    const QModelIndex index = indexAt(event->position().toPoint());
-    setHoveredRow(index.isValid() ? index.row() : -1);
-    QTreeView::mouseMoveEvent(event);
-}
-
-void SubtitleView::leaveEvent(QEvent* event) {
-    setHoveredRow(-1);
-    QTreeView::leaveEvent(event);
 }
 
 void SubtitleView::keyPressEvent(QKeyEvent* event) {
@@ -150,11 +116,11 @@ void SubtitleView::keyPressEvent(QKeyEvent* event) {
             reportHeldRelease();
         }
     }
-    QTreeView::keyPressEvent(event);
+    FlatTreeView::keyPressEvent(event);
 }
 
 void SubtitleView::keyReleaseEvent(QKeyEvent* event) {
-    QTreeView::keyReleaseEvent(event);
+    FlatTreeView::keyReleaseEvent(event);
     if (event->isAutoRepeat()) return;
     // Under X11 the platform marks a release as auto-repeated only when the press that follows
     // it has already arrived when the release is handled, which it often has not.
@@ -171,7 +137,7 @@ void SubtitleView::keyReleaseEvent(QKeyEvent* event) {
 
 void SubtitleView::focusOutEvent(QFocusEvent* event) {
     reportHeldRelease();
-    QTreeView::focusOutEvent(event);
+    FlatTreeView::focusOutEvent(event);
 }
 
 void SubtitleView::reportHeldRelease() {
@@ -181,16 +147,8 @@ void SubtitleView::reportHeldRelease() {
     emit keyReleased();
 }
 
-void SubtitleView::setHoveredRow(int row) {
-    if (row == hoveredRow_) return;
-    const int old = hoveredRow_;
-    hoveredRow_ = row;
+void SubtitleView::hoveredRowChanged(int row) {
     viewport()->setCursor(row >= 0 ? Qt::PointingHandCursor : Qt::ArrowCursor);
-    for (int r : {old, row})
-        if (r >= 0 && model() && r < model()->rowCount())
-            viewport()->update(visualRect(model()->index(r, 0))
-                                   .united(visualRect(model()->index(r, 2)))
-                                   .adjusted(-2000, 0, 2000, 0));
 }
 
 } // namespace lintaro

@@ -3,14 +3,15 @@
 // pointer underlined with a hand pointer. It reports a left click (anywhere in the list) and the
 // release of a key; other selection changes report nothing. A key held down reports one release,
 // when it is let go: the releases of its auto-repeat are not reported.
+#include "MyLintaro/flat_tree_view.h"
+
 #include <QTimer>
-#include <QTreeView>
 
 namespace lintaro {
 
 class SubtitleModel;
 
-class SubtitleView : public QTreeView {
+class SubtitleView : public FlatTreeView {
     Q_OBJECT
 public:
     explicit SubtitleView(QWidget* parent = nullptr);
@@ -22,7 +23,6 @@ public:
     void selectRow(int row);
     // Scrolls so that the row is entirely visible.
     void scrollRowIntoView(int row);
-    int hoveredRow() const { return hoveredRow_; }
     // Reports a key release that is being held back, at once: a command about to read the
     // selected row must see the row the user has moved to.
     void reportHeldRelease();
@@ -32,18 +32,14 @@ signals:
     void keyReleased();
 
 protected:
-    void dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
-                     const QList<int>& roles = QList<int>()) override;
+    void hoveredRowChanged(int row) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void leaveEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
-    void setHoveredRow(int row);
     // X11 marks many auto-repeated releases as real ones (see keyReleaseEvent); there a release
     // is held back until it is clear that no press of the same key and time follows it.
     bool holdReleases_ = false;
@@ -51,7 +47,6 @@ private:
     int heldKey_ = 0;
     quint64 heldTime_ = 0;
     QTimer releaseTimer_;
-    int hoveredRow_ = -1;
     bool leftPressed_ = false;
 };
 
