@@ -34,9 +34,10 @@ int FlatTreeView::rowTop(int row) const {
 int FlatTreeView::rowAtY(int y) const {
     if (rowHeight_ <= 0) return -1;
     const long long at = static_cast<long long>(y) + verticalOffset();
-    if (at < 0) return -1;
-    const long long row = at / rowHeight_;
-    return row < rowCountShown() ? static_cast<int>(row) : -1;
+    // Scrolled by pixels, the tree view rounds a point just above the first row into it.
+    const long long row =
+        verticalScrollMode() == ScrollPerPixel ? at / rowHeight_ : (at < 0 ? -1 : at / rowHeight_);
+    return row >= 0 && row < rowCountShown() ? static_cast<int>(row) : -1;
 }
 
 int FlatTreeView::rowsPerPage() const {
@@ -199,16 +200,19 @@ void FlatTreeView::scrollTo(const QModelIndex& index, ScrollHint hint) {
             vbar->setValue(space > rowHeight_ ? row - space / rowHeight_ + 1 : row);
         }
     } else {
-        const long long y = static_cast<long long>(row) * rowHeight_;
-        const int offset = vbar->value();
-        long long value = offset;
-        if (hint == PositionAtTop || (hint == EnsureVisible && y < offset))
-            value = y;
-        else if (hint == PositionAtBottom ||
-                 (hint == EnsureVisible && y + rowHeight_ > offset + height))
-            value = y + rowHeight_ - height;
+        // As the tree view does it, to the pixel: a row brought up from below ends one pixel
+        // lower than the viewport's last.
+        const long long top = static_cast<long long>(row) * rowHeight_ - vbar->value();
+        const long long bottom = top + rowHeight_ - 1;
+        const bool above = hint == EnsureVisible && (top < 0 || height < rowHeight_);
+        const bool below = hint == EnsureVisible && bottom > height - 1 && rowHeight_ < height;
+        long long value = vbar->value();
+        if (hint == PositionAtTop || above)
+            value += top;
+        else if (hint == PositionAtBottom || below)
+            value += bottom - height;
         else if (hint == PositionAtCenter)
-            value = y - (height - rowHeight_) / 2;
+            value += top - (height - rowHeight_) / 2;
         vbar->setValue(static_cast<int>(std::clamp<long long>(value, 0, INT_MAX)));
     }
 
