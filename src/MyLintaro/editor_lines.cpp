@@ -216,8 +216,7 @@ LayoutSettings EditorLayoutSettings(const QTextEdit* editor) {
 }
 
 LineBreaker::LineBreaker(const QTextEdit* editor)
-    : LineBreaker(editor->document()->defaultFont(), editor->document()->defaultTextOption(),
-                  DocumentLineWidth(editor->document())) {}
+    : LineBreaker(EditorLayoutSettings(editor), false) {}
 
 QFont FontOfItsOwn(const QFont& font, bool* own) {
     // Changing a property detaches a copy from the private part it shares; setting it back
@@ -232,8 +231,11 @@ QFont FontOfItsOwn(const QFont& font, bool* own) {
     return same ? copy : font;
 }
 
-LineBreaker::LineBreaker(const LayoutSettings& settings)
-    : LineBreaker(FontOfItsOwn(settings.font), settings.option, settings.width) {}
+LineBreaker::LineBreaker(const LayoutSettings& settings) : LineBreaker(settings, true) {}
+
+LineBreaker::LineBreaker(const LayoutSettings& settings, bool fontOfItsOwn)
+    : LineBreaker(fontOfItsOwn ? FontOfItsOwn(settings.font) : settings.font, settings.option,
+                  settings.width) {}
 
 LineBreaker::LineBreaker(const QFont& font, const QTextOption& option, qreal width)
     : width_(width) {

@@ -69,6 +69,9 @@ public:
     qreal lineWidth() const { return width_; }
 
 private:
+    // The settings' font itself, or one of its own.
+    LineBreaker(const LayoutSettings& settings, bool fontOfItsOwn);
+
     QTextLayout layout_;
     qreal width_ = 0;
 };

@@ -35,11 +35,6 @@ QStringList Filters() {
     return out;
 }
 
-// Message boxes break their lines at a CR; the translatable texts write the breaks as line feeds.
-QString CrLines(QString text) {
-    return text.replace(QLatin1Char('\n'), QLatin1Char('\r'));
-}
-
 std::filesystem::path toPath(const QString& fileName) {
     return std::filesystem::path(QFile::encodeName(fileName).toStdString());
 }

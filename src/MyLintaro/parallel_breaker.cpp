@@ -3,6 +3,7 @@
 #include <QThread>
 
 #include <algorithm>
+#include <new>
 
 namespace lintaro {
 
@@ -17,13 +18,25 @@ bool CopiesWhole(const QFont& font) {
 
 } // namespace
 
-ParallelBreaker::ParallelBreaker(const LayoutSettings& settings, int threads)
+ParallelBreaker::ParallelBreaker(const LayoutSettings& settings, int threads,
+                                 const ThreadStarter& start)
     : settings_(settings), own_(settings) {
     if (threads <= 0) threads = std::max(1, QThread::idealThreadCount());
     if (!CopiesWhole(settings.font)) threads = 1;
+    // Sized before any helper starts: nothing below reallocates while one runs.
     failures_.resize(std::size_t(threads));
-    for (int k = 1; k < threads; ++k)
-        helpers_.emplace_back([this, k] { helper(k); });
+    helpers_.reserve(std::size_t(threads - 1));
+    for (int k = 1; k < threads; ++k) {
+        try {
+            std::function<void()> body = [this, k] { helper(k); };
+            helpers_.push_back(start ? start(std::move(body)) : std::thread(std::move(body)));
+        } catch (const std::system_error&) {
+            // No more threads to be had: the ones started so far share the work.
+            break;
+        } catch (const std::bad_alloc&) {
+            break; // nor memory for one
+        }
+    }
 }
 
 ParallelBreaker::~ParallelBreaker() {

@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -16,9 +17,14 @@ namespace lintaro {
 
 class ParallelBreaker {
 public:
+    // Starts a thread running the given function; throws std::system_error when it cannot.
+    using ThreadStarter = std::function<std::thread(std::function<void()>)>;
+
     // threads: how many threads lay out, this one included; 0 for one per core. A font
     // that cannot be had with a private part of its own is laid out on this thread alone.
-    ParallelBreaker(const LayoutSettings& settings, int threads);
+    // The helper threads are started by `start` (std::thread when empty); where one cannot be
+    // started, the work is shared by those that did, at worst by this thread alone.
+    ParallelBreaker(const LayoutSettings& settings, int threads, const ThreadStarter& start = {});
     ~ParallelBreaker();
     ParallelBreaker(const ParallelBreaker&) = delete;
     ParallelBreaker& operator=(const ParallelBreaker&) = delete;

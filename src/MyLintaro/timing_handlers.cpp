@@ -17,11 +17,6 @@ using namespace lintaro;
 
 namespace {
 
-// Message boxes break their lines at a CR; the translatable texts write the breaks as line feeds.
-QString CrLines(QString text) {
-    return text.replace(QLatin1Char('\n'), QLatin1Char('\r'));
-}
-
 // A framerate box's text in bytes. A character the code page cannot hold makes no number, so it
 // becomes a "?" that the framerate's own check turns down with its warning; nothing is stored.
 std::string FramerateBytes(const QString& text) {
@@ -49,9 +44,8 @@ void TForm1::fr_change() {
     const std::string dstBytes = FramerateBytes(dstfr->currentText());
     const FrameRateDecision d = DecideFrameRatio(srcBytes, dstBytes, decimalSeparator());
     // The source box is reset before the destination box's warning shows.
-    const bool sourceWarned = !d.warnings.empty() && d.warnings.front().rfind("Source", 0) == 0;
-    for (std::size_t i = 0; i < d.warnings.size(); ++i) {
-        const bool source = i == 0 && sourceWarned;
+    for (const FramerateBox box : d.warningBoxes) {
+        const bool source = box == FramerateBox::Source;
         const QString text =
             source ? tr("Source Subtitle Framerate Error:\nSorry, %1 is not a valid framerate "
                         "number. Try to change decimal separator (use dot (.) instead of comma "

@@ -1,17 +1,13 @@
 #include "MyLintaro/toolbar_icons.h"
 
+#include "platform/resources.h"
+
 #include <QHash>
 #include <QIconEngine>
 #include <QImage>
 #include <QPaintDevice>
 #include <QPainter>
 #include <QSvgRenderer>
-
-// The pictures are compiled into a static library; registering them by hand keeps the linker
-// from dropping them. Registering twice is harmless.
-static void RegisterLintaroResources() {
-    Q_INIT_RESOURCE(lintaro);
-}
 
 namespace lintaro {
 namespace {
@@ -21,12 +17,12 @@ QString PicturePath(const QString& name) {
 }
 
 bool HasPicture(const QString& name) {
-    RegisterLintaroResources();
+    RegisterResources();
     return QSvgRenderer(PicturePath(name)).isValid();
 }
 
 QImage RenderColour(const QString& name, QSize size) {
-    RegisterLintaroResources();
+    RegisterResources();
     QSvgRenderer renderer(PicturePath(name));
     if (!renderer.isValid() || size.isEmpty()) return {};
     QImage image(size, QImage::Format_ARGB32_Premultiplied);

@@ -1,14 +1,12 @@
 #include "about/about_form.h"
 
+#include "platform/resources.h"
+
 #include <QFrame>
 #include <QLabel>
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
-
-static void RegisterLintaroResources() {
-    Q_INIT_RESOURCE(lintaro);
-}
 
 namespace lintaro {
 namespace {
@@ -61,7 +59,7 @@ QString Taboutform::AboutText() {
 Taboutform::Taboutform(QWidget* parent)
     : SecondaryWindow(parent, Qt::Dialog, "aboutform", tr("About Zivozir Ovivarav Iruzo"),
                       QSize(kClientWidth, kClientHeight)) {
-    RegisterLintaroResources();
+    RegisterResources();
 
     panel1_ = LoweredPanel(this, "panel1", QRect(8, 8, 397, 321));
 

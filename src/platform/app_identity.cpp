@@ -1,16 +1,12 @@
 #include "platform/app_identity.h"
 
+#include "platform/resources.h"
+
 #include <QApplication>
 #include <QImage>
 #include <QPainter>
 #include <QPixmap>
 #include <QSvgRenderer>
-
-// The pictures live in a static library; registering them by hand keeps the linker from
-// dropping them. Registering twice is harmless.
-static void RegisterLintaroResources() {
-    Q_INIT_RESOURCE(lintaro);
-}
 
 namespace lintaro {
 
@@ -19,7 +15,7 @@ QString DesktopFileId() {
 }
 
 QIcon ApplicationIcon() {
-    RegisterLintaroResources();
+    RegisterResources();
     QSvgRenderer renderer(QStringLiteral(":/app/lintaro.svg"));
     if (!renderer.isValid()) return {};
     QIcon icon;

@@ -16,4 +16,8 @@ QString MsgCaption(MsgKind kind) {
     return {};
 }
 
+QString CrLines(QString text) {
+    return text.replace(QLatin1Char('\n'), QLatin1Char('\r'));
+}
+
 } // namespace lintaro

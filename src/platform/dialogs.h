@@ -21,6 +21,10 @@ enum class MsgAnswer { Ok, Yes, No, Cancel };
 // The caption a message box of this kind carries: "Warning", "Error", "Information", "Confirm".
 QString MsgCaption(MsgKind kind);
 
+// Message texts carry a CR as their line break; the translatable texts write their breaks as line
+// feeds, which this turns into CRs.
+QString CrLines(QString text);
+
 // What a file dialog opens with, and what it returned.
 struct FileDialogRequest {
     QString title;

@@ -1,5 +1,7 @@
 #include "platform/translations.h"
 
+#include "platform/resources.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QLibraryInfo>
@@ -7,12 +9,6 @@
 #include <QTranslator>
 
 #include <clocale>
-
-// The compiled translations live in a static library; registering them by hand keeps the
-// linker from dropping them.
-static void RegisterLintaroTranslations() {
-    Q_INIT_RESOURCE(lintaro_ui_translations);
-}
 
 namespace lintaro {
 
@@ -48,7 +44,7 @@ QStringList SystemUiLanguages() {
 }
 
 QStringList ProgramLanguages() {
-    RegisterLintaroTranslations();
+    RegisterResources();
     QStringList out;
     const QStringList files =
         QDir(kResourceDir).entryList({kPrefix + QStringLiteral("*.qm")}, QDir::Files, QDir::Name);
@@ -65,7 +61,7 @@ Translations::~Translations() {
 
 QString Translations::install(const QStringList& languages) {
     remove();
-    RegisterLintaroTranslations();
+    RegisterResources();
     for (const QString& language : languages) {
         for (const QString& name : Candidates(language)) {
             auto program = std::make_unique<QTranslator>();

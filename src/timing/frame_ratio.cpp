@@ -28,8 +28,10 @@ constexpr std::string_view kNotAvailable = "N/A";
 
 // Reads one box: its value, or kNotSet after queuing the warning (none for "N/A") and
 // resetting the box's text.
-double ReadFramerateBox(std::string_view boxText, char decimalSeparator, const char* heading,
-                        std::string& newText, std::vector<std::string>& warnings) {
+double ReadFramerateBox(std::string_view boxText, char decimalSeparator, FramerateBox box,
+                        FrameRateDecision& decision) {
+    const bool isSource = box == FramerateBox::Source;
+    std::string& newText = isSource ? decision.srcText : decision.dstText;
     try {
         const double value = StrToFloat(boxText, decimalSeparator);
         newText = std::string(boxText);
@@ -37,10 +39,13 @@ double ReadFramerateBox(std::string_view boxText, char decimalSeparator, const c
     } catch (const ConversionError&) {
         if (boxText != kNotAvailable) {
             // The message box shows a CR as a line break.
-            warnings.push_back(std::string(heading) + "\rSorry, " + std::string(boxText) +
-                               " is not a valid framerate number. Try to change decimal "
-                               "separator (use dot (.) instead of comma (,) or comma instead "
-                               "of dot).");
+            const char* heading = isSource ? "Source Subtitle Framerate Error:"
+                                           : "Destination Subtitle Framerate Error:";
+            decision.warnings.push_back(
+                std::string(heading) + "\rSorry, " + std::string(boxText) +
+                " is not a valid framerate number. Try to change decimal separator (use dot (.) "
+                "instead of comma (,) or comma instead of dot).");
+            decision.warningBoxes.push_back(box);
         }
         newText = std::string(kNotAvailable);
         return kNotSet;
@@ -53,11 +58,9 @@ FrameRateDecision DecideFrameRatio(std::string_view srcText, std::string_view ds
                                    char decimalSeparator) {
     FrameRateDecision decision;
     const double source =
-        ReadFramerateBox(srcText, decimalSeparator,
-                         "Source Subtitle Framerate Error:", decision.srcText, decision.warnings);
-    const double destination = ReadFramerateBox(
-        dstText, decimalSeparator, "Destination Subtitle Framerate Error:", decision.dstText,
-        decision.warnings);
+        ReadFramerateBox(srcText, decimalSeparator, FramerateBox::Source, decision);
+    const double destination =
+        ReadFramerateBox(dstText, decimalSeparator, FramerateBox::Destination, decision);
 
     if (source == kNotSet || destination == kNotSet) {
         decision.frameRatio = 1.0;

@@ -14,13 +14,17 @@ extern double FrameRatio;
 const std::vector<std::string>& SourceFramerateItems();
 const std::vector<std::string>& DestinationFramerateItems();
 
+// The two framerate boxes.
+enum class FramerateBox { Source, Destination };
+
 struct FrameRateDecision {
-    std::vector<std::string> warnings; // in the order they are shown
-    std::string srcText, dstText;      // the boxes' texts afterwards
+    std::vector<std::string> warnings;      // in the order they are shown
+    std::vector<FramerateBox> warningBoxes; // the box each warning is about, in the same order
+    std::string srcText, dstText;           // the boxes' texts afterwards
     // Set when the division failed: the handler ends with this error after the warnings,
     // FrameRatio and the seconds field unchanged.
     std::optional<std::string> error;
-    double frameRatio = 1.0; // the new FrameRatio (when no error)
+    double frameRatio = 1.0;  // the new FrameRatio (when no error)
     bool secsEnabled = false; // the new enabled state of the seconds field (when no error)
 };
 

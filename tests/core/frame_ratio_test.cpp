@@ -57,6 +57,12 @@ TEST(DecideFrameRatio, WarningsTextsRatioAndSeconds) {
         SCOPED_TRACE(std::string(c.src) + " -> " + c.dst);
         const FrameRateDecision d = DecideFrameRatio(c.src, c.dst, c.separator);
         EXPECT_EQ(d.warnings, c.warnings);
+        // Each warning names the box it is about.
+        std::vector<FramerateBox> boxes;
+        for (const std::string& w : c.warnings)
+            boxes.push_back(w.rfind(kSource, 0) == 0 ? FramerateBox::Source
+                                                     : FramerateBox::Destination);
+        EXPECT_EQ(d.warningBoxes, boxes);
         EXPECT_EQ(d.srcText, c.srcAfter);
         EXPECT_EQ(d.dstText, c.dstAfter);
         EXPECT_EQ(d.error, std::nullopt);

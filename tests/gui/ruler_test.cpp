@@ -2,6 +2,7 @@
 #include "form_fixture.h"
 
 #include "MyLintaro/editor_lines.h"
+#include "MyLintaro/parallel_breaker.h"
 #include "document/text_forms.h"
 #include "platform/byte_text.h"
 
@@ -14,6 +15,8 @@
 
 #include <functional>
 #include <regex>
+#include <system_error>
+#include <thread>
 
 using lintaro::SubtitleRow;
 
@@ -279,6 +282,46 @@ TEST_F(RulerTest, ApplyNewLineBreaksOnSeveralThreadsGivesTheEditorsLines) {
                 ADD_FAILURE() << "row " << i << ": " << result[i].text;
     }
     form->LayoutThreads = 0;
+}
+
+// A helper thread that cannot be started leaves the work to the threads that did, at worst to
+// this one alone: every text still gets the editor's lines, round after round, and the breaker
+// winds down cleanly.
+TEST_F(RulerTest, LayoutWorksOnWithTheThreadsThatStarted) {
+    QTest::mouseClick(newline, Qt::LeftButton);
+    moveMarkerTo(150);
+    const lintaro::LayoutSettings settings = lintaro::EditorLayoutSettings(editor);
+    std::vector<QString> texts;
+    for (const std::string& t : sampleTexts())
+        texts.push_back(lintaro::BytesToQString(t));
+    std::vector<QStringList> expected(texts.size());
+    lintaro::LineBreaker editorLike(editor);
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        editorLike.lines(texts[i], expected[i]);
+    ASSERT_EQ(lintaro::ParallelBreaker(settings, 3).threads(), 3); // the font allows helpers
+
+    for (const int startable : {0, 1}) {
+        SCOPED_TRACE(startable);
+        int started = 0;
+        const auto start = [&](std::function<void()> body) {
+            if (started == startable)
+                throw std::system_error(
+                    std::make_error_code(std::errc::resource_unavailable_try_again));
+            ++started;
+            return std::thread(std::move(body));
+        };
+        lintaro::ParallelBreaker breakers(settings, 3, start);
+        ASSERT_EQ(breakers.threads(), startable + 1);
+        for (int round = 0; round < 2; ++round) {
+            std::vector<QStringList> result(texts.size());
+            breakers.run([&](lintaro::LineBreaker& breaker, int k) {
+                for (std::size_t i = std::size_t(k); i < texts.size();
+                     i += std::size_t(breakers.threads()))
+                    breaker.lines(texts[i], result[i]);
+            });
+            EXPECT_EQ(result, expected);
+        }
+    }
 }
 
 TEST_F(RulerTest, ApplyNewLineBreaksOnAnEmptyListOrUnchangedTextsChangesNothing) {
