@@ -509,6 +509,10 @@ int FlatTreeView::sizeHintForColumn(int column) const {
 }
 
 void FlatTreeView::mousePressEvent(QMouseEvent* event) {
+    // As in a tree view, a press outside the viewport, or while dragging, selects nothing.
+    if ((state() != NoState && state() != EditingState) ||
+        !viewport()->rect().contains(event->position().toPoint()))
+        return;
     QAbstractItemView::mousePressEvent(event);
 }
 

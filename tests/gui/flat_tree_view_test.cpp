@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QHeaderView>
+#include <QIdentityProxyModel>
 #include <QImage>
 #include <QScrollBar>
 #include <QStandardItemModel>
@@ -121,6 +122,14 @@ TEST_P(FlatTreeViewTest, LooksAndMovesAsTheTreeView) {
         {"the text column scrolled into view",
          [](QTreeView* v) { v->scrollTo(v->model()->index(480, 2)); }},
         {"a narrower text column", [](QTreeView* v) { v->header()->resizeSection(2, 150); }},
+        {"a press outside the rows' area", click(7)}, // row 7 is far above: nothing happens
+        {"a larger font", [](QTreeView* v) { v->setFont(QFont(v->font().family(), 15)); }},
+        {"right to left, a click and a key right",
+         [&](QTreeView* v) {
+             v->setLayoutDirection(Qt::RightToLeft);
+             QTest::mouseClick(v->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(200, 40));
+             Key(v, Qt::Key_Right);
+         }},
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.name);
@@ -168,9 +177,24 @@ INSTANTIATE_TEST_SUITE_P(ScrollModes, FlatTreeViewTest,
 // Rows added, removed and changed show at once, and an empty list shows nothing.
 TEST(FlatTreeView, FollowsTheModel) {
     const auto model = Rows(30);
-    Shown tree = Show(new QTreeView, model.get(), QAbstractItemView::ScrollPerItem);
-    Shown flat = Show(new FlatTreeView, model.get(), QAbstractItemView::ScrollPerItem);
+    const auto other = Rows(300);
+    QIdentityProxyModel shown; // setting its source resets it, as a Load resets a list
+    shown.setSourceModel(model.get());
+    Shown tree = Show(new QTreeView, &shown, QAbstractItemView::ScrollPerItem);
+    Shown flat = Show(new FlatTreeView, &shown, QAbstractItemView::ScrollPerItem);
     const std::vector<Step> changes = {
+        {"scrolled to the end, then reset to more rows",
+         [&](QTreeView*) {
+             for (QTreeView* v : {tree.view, flat.view})
+                 v->scrollToBottom();
+             shown.setSourceModel(other.get());
+         }},
+        {"scrolled to the end, then reset to fewer rows",
+         [&](QTreeView*) {
+             for (QTreeView* v : {tree.view, flat.view})
+                 v->scrollToBottom();
+             shown.setSourceModel(model.get());
+         }},
         {"a row inserted at the top",
          [&](QTreeView*) {
              model->insertRow(
