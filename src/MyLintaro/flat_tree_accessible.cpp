@@ -360,8 +360,9 @@ QAccessibleInterface* TableAccessible::headerCell(int section) const {
         headerCells_.fill(0, columns);
     }
     QAccessible::Id& id = headerCells_[section];
-    if (QAccessibleInterface* made = id ? QAccessible::accessibleInterface(id) : nullptr)
-        return made;
+    // A number whose cell was deleted elsewhere may name another interface by now.
+    auto* made = dynamic_cast<HeaderCellAccessible*>(QAccessible::accessibleInterface(id));
+    if (id && made && made->view() == view() && made->section() == section) return made;
     auto* cell = new HeaderCellAccessible(view(), section);
     id = QAccessible::registerAccessibleInterface(cell);
     return cell;

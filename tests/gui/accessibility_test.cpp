@@ -8,6 +8,7 @@
 
 #include <QAccessible>
 #include <QFile>
+#include <QStandardItemModel>
 #include <QTemporaryDir>
 
 #include <string>
@@ -229,4 +230,46 @@ TEST_F(AccessibilityTest, ALongListKeepsOnlyTheCellsLastAskedFor) {
     }
     EXPECT_EQ(QAccessible::accessibleInterface(topId), nullptr);
     EXPECT_EQ(name(t->cellAt(0, 2)), "row 0");
+}
+
+// A list that selects cells and ranges of rows: whole rows count as selected rows, the rest as
+// cells, however the selection is split into ranges.
+TEST(FlatTreeAccessibility, SelectionsOfSeveralRangesCountRowsColumnsAndCells) {
+    QStandardItemModel model(5, 3);
+    for (int r = 0; r < 5; ++r)
+        for (int c = 0; c < 3; ++c)
+            model.setItem(r, c, new QStandardItem(QString("%1.%2").arg(r).arg(c)));
+    lintaro::FlatTreeView view;
+    view.setModel(&model);
+    view.setSelectionMode(QAbstractItemView::ExtendedSelection);
+    view.setSelectionBehavior(QAbstractItemView::SelectItems);
+    QAccessibleTableInterface* t = QAccessible::queryAccessibleInterface(&view)->tableInterface();
+    ASSERT_NE(t, nullptr);
+
+    // Row 1 whole; row 2 in two pieces; row 4 in part.
+    QItemSelection selection(model.index(1, 0), model.index(2, 1));
+    selection.select(model.index(1, 2), model.index(1, 2));
+    selection.select(model.index(2, 2), model.index(2, 2));
+    selection.select(model.index(4, 0), model.index(4, 1));
+    view.selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
+    EXPECT_EQ(t->selectedRows(), QList<int>({1, 2}));
+    EXPECT_EQ(t->selectedRowCount(), 2);
+    EXPECT_TRUE(t->isRowSelected(2));
+    EXPECT_FALSE(t->isRowSelected(4));
+    EXPECT_EQ(t->selectedCellCount(), 8);
+    QStringList cells;
+    for (QAccessibleInterface* cell : t->selectedCells())
+        cells << cell->text(QAccessible::Name);
+    EXPECT_EQ(cells, QStringList({"1.0", "1.1", "1.2", "2.0", "2.1", "2.2", "4.0", "4.1"}));
+    EXPECT_EQ(t->selectedColumnCount(), 0);
+
+    // The last column added completes row 4.
+    EXPECT_TRUE(t->selectColumn(2));
+    EXPECT_EQ(t->selectedColumns(), QList<int>{2});
+    EXPECT_EQ(t->selectedCellCount(), 8 + 3);
+    EXPECT_EQ(t->selectedRows(), QList<int>({1, 2, 4}));
+    EXPECT_TRUE(t->unselectRow(1));
+    EXPECT_EQ(t->selectedRows(), QList<int>({2, 4}));
+    EXPECT_FALSE(t->isColumnSelected(2));
+    EXPECT_EQ(t->selectedCellCount(), 8 + 3 - 3);
 }
