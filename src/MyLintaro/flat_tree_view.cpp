@@ -1,5 +1,7 @@
 #include "MyLintaro/flat_tree_view.h"
 
+#include "MyLintaro/flat_tree_accessible.h"
+
 #include <QAbstractItemDelegate>
 #include <QHeaderView>
 #include <QMouseEvent>
@@ -13,6 +15,7 @@
 namespace lintaro {
 
 FlatTreeView::FlatTreeView(QWidget* parent) : QTreeView(parent) {
+    InstallFlatTreeAccessibility();
     setRootIsDecorated(false);
     setItemsExpandable(false);
     setExpandsOnDoubleClick(false);
@@ -481,11 +484,13 @@ void FlatTreeView::currentChanged(const QModelIndex& current, const QModelIndex&
         if (previous.isValid()) updateRow(previous.row());
         if (current.isValid()) updateRow(current.row());
     }
+    NotifyFlatTreeCurrentChanged(this, current);
 }
 
 void FlatTreeView::selectionChanged(const QItemSelection& selected,
                                     const QItemSelection& deselected) {
     QAbstractItemView::selectionChanged(selected, deselected);
+    NotifyFlatTreeSelectionChanged(this, selected, deselected);
 }
 
 void FlatTreeView::keyboardSearch(const QString& search) {

@@ -1,0 +1,159 @@
+// The events a screen reader hears from the subtitle lists, with accessibility switched on as a
+// screen reader switches it on: on an X server, with the accessibility bus at AT_SPI_BUS_ADDRESS.
+// A recorder takes the events in place of the bus. Without that bus the tests are skipped.
+#include "MyLintaro/app_windows.h"
+#include "MyLintaro/flat_tree_accessible.h"
+#include "MyLintaro/form1.h"
+#include "MyLintaro/subtitle_model.h"
+#include "MyLintaro/subtitle_view.h"
+#include "platform/scripted_dialogs.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QProcess>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Heard {
+    QAccessible::Event type;
+    QObject* object;
+    int child;
+    int change; // the kind of a table model change, else -1
+};
+std::vector<Heard> g_heard;
+
+void Record(QAccessibleEvent* event) {
+    const int change =
+        event->type() == QAccessible::TableModelChanged
+            ? static_cast<QAccessibleTableModelChangeEvent*>(event)->modelChangeType()
+            : -1;
+    g_heard.push_back({event->type(), event->object(), event->child(), change});
+}
+
+std::vector<lintaro::SubtitleRow> Rows(std::initializer_list<const char*> texts) {
+    std::vector<lintaro::SubtitleRow> rows;
+    int start = 10;
+    for (const char* text : texts) {
+        rows.push_back({std::to_string(start), std::to_string(start + 5), text});
+        start += 10;
+    }
+    return rows;
+}
+
+class AccessibilityEvents : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (QGuiApplication::platformName() != "xcb") GTEST_SKIP() << "needs an X server";
+        if (QStandardPaths::findExecutable("xdotool").isEmpty()) GTEST_SKIP() << "needs xdotool";
+        if (!qEnvironmentVariableIsSet("AT_SPI_BUS_ADDRESS") &&
+            !qEnvironmentVariableIsSet("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"))
+            GTEST_SKIP() << "needs an accessibility bus";
+        form.reset(lintaro::CreateWindows(dialogs).Form1);
+        form->outModel()->assign(Rows({"a", "b", "c"}));
+        form->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+        // No window manager gives the window the focus.
+        ASSERT_EQ(
+            QProcess::execute("xdotool", {"windowfocus", "--sync", QString::number(form->winId())}),
+            0);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        if (!QTest::qWaitFor([] { return QAccessible::isActive(); }, 5000))
+            GTEST_SKIP() << "accessibility did not come on";
+        previous = QAccessible::installUpdateHandler(&Record);
+        out = form->findChild<lintaro::SubtitleView*>("OutPrint");
+        out->setFocus();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return out->hasFocus(); }, 3000));
+        list = QAccessible::queryAccessibleInterface(out);
+        table = list->tableInterface();
+        ASSERT_NE(table, nullptr);
+        g_heard.clear();
+    }
+    void TearDown() override {
+        if (previous || form) QAccessible::installUpdateHandler(previous);
+        form.reset();
+    }
+
+    void clickRow(int row) {
+        QTest::mouseClick(out->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          out->visualRect(out->model()->index(row, 1)).center());
+    }
+    // The rows of the cells named by the events of one kind from the destination list.
+    std::vector<int> rowsNamed(QAccessible::Event type) const {
+        std::vector<int> rows;
+        for (const Heard& h : g_heard)
+            if (h.object == out && h.type == type) {
+                QAccessibleInterface* cell = list->child(h.child);
+                rows.push_back(cell && cell->tableCellInterface()
+                                   ? cell->tableCellInterface()->rowIndex()
+                                   : -1);
+            }
+        return rows;
+    }
+    bool heardChange(QAccessibleTableModelChangeEvent::ModelChangeType change) const {
+        for (const Heard& h : g_heard)
+            if (h.object == out && h.change == change) return true;
+        return false;
+    }
+
+    lintaro::ScriptedDialogs dialogs;
+    std::unique_ptr<TForm1> form;
+    lintaro::SubtitleView* out = nullptr;
+    QAccessibleInterface* list = nullptr;
+    QAccessibleTableInterface* table = nullptr;
+    QAccessible::UpdateHandler previous = nullptr;
+};
+
+TEST_F(AccessibilityEvents, ASelectedRowIsNamedInTheFocusAndSelectionEvents) {
+    clickRow(1);
+    EXPECT_EQ(rowsNamed(QAccessible::Focus), std::vector<int>{1});
+    EXPECT_EQ(rowsNamed(QAccessible::SelectionAdd), std::vector<int>{1});
+    ASSERT_FALSE(g_heard.empty());
+    for (const Heard& h : g_heard)
+        if (h.type == QAccessible::Focus) EXPECT_EQ(list->child(h.child), table->cellAt(1, 1));
+
+    g_heard.clear();
+    QTest::keyClick(out, Qt::Key_Down);
+    EXPECT_EQ(rowsNamed(QAccessible::Focus), std::vector<int>{2});
+    EXPECT_EQ(rowsNamed(QAccessible::SelectionAdd), std::vector<int>{2});
+    EXPECT_EQ(rowsNamed(QAccessible::SelectionRemove), std::vector<int>{1});
+}
+
+TEST_F(AccessibilityEvents, ModelChangesReachTheTableAtOnce) {
+    QAccessibleInterface* below = table->cellAt(2, 2);
+    const QAccessible::Id removedId = QAccessible::uniqueId(table->cellAt(1, 2));
+
+    clickRow(1);
+    QTest::mouseClick(form->findChild<QPushButton*>("Button6"), Qt::LeftButton);
+    ASSERT_EQ(form->outModel()->count(), 2u);
+    EXPECT_TRUE(heardChange(QAccessibleTableModelChangeEvent::RowsRemoved));
+    // The notice alone let go of the removed row's cell and moved the one below up.
+    EXPECT_EQ(QAccessible::accessibleInterface(removedId), nullptr);
+    EXPECT_EQ(below->tableCellInterface()->rowIndex(), 1);
+    EXPECT_EQ(below->text(QAccessible::Name), "c");
+
+    const QAccessible::Id belowId = QAccessible::uniqueId(below);
+    form->outModel()->assign(Rows({"x", "y", "z", "w"}));
+    EXPECT_TRUE(heardChange(QAccessibleTableModelChangeEvent::ModelReset));
+    EXPECT_EQ(QAccessible::accessibleInterface(belowId), nullptr);
+    EXPECT_EQ(table->rowCount(), 4);
+    EXPECT_EQ(table->cellAt(3, 2)->text(QAccessible::Name), "w");
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", qEnvironmentVariableIsSet("DISPLAY") ? "xcb" : "offscreen");
+    QApplication app(argc, argv);
+    QApplication::setApplicationName("Lintaro");
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
