@@ -13,6 +13,7 @@ packages=(
   libicu-dev libuchardet-dev
   xvfb xauth fonts-dejavu-core fonts-liberation2
   libglib2.0-dev desktop-file-utils appstream xdotool x11-utils
+  dbus-daemon at-spi2-core
   libcups2-dev cups cups-client cups-bsd printer-driver-cups-pdf poppler-utils
   libhunspell-dev hunspell-en-us hunspell-sl
 )

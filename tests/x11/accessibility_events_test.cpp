@@ -116,8 +116,11 @@ TEST_F(AccessibilityEvents, ASelectedRowIsNamedInTheFocusAndSelectionEvents) {
     EXPECT_EQ(rowsNamed(QAccessible::Focus), std::vector<int>{1});
     EXPECT_EQ(rowsNamed(QAccessible::SelectionAdd), std::vector<int>{1});
     ASSERT_FALSE(g_heard.empty());
-    for (const Heard& h : g_heard)
-        if (h.type == QAccessible::Focus) EXPECT_EQ(list->child(h.child), table->cellAt(1, 1));
+    for (const Heard& h : g_heard) {
+        if (h.type == QAccessible::Focus) {
+            EXPECT_EQ(list->child(h.child), table->cellAt(1, 1));
+        }
+    }
 
     g_heard.clear();
     QTest::keyClick(out, Qt::Key_Down);
