@@ -300,6 +300,9 @@ void TForm1::createListArea() {
     OutPrint = place(new SubtitleView(Panel4), "OutPrint", QRect(328, 16, 313, 217));
     InPrint->setSubtitleModel(InModel);
     OutPrint->setSubtitleModel(OutModel);
+    // A screen reader names each list by the caption above it.
+    Panel5->setBuddy(InPrint);
+    Panel7->setBuddy(OutPrint);
 }
 
 void TForm1::createOptionsArea() {

@@ -57,13 +57,16 @@ TEST_F(AccessibilityTest, EachListIsATableOfItsRowsWithTheHeaderCellsFirst) {
         SubtitleView* view;
         int rows;
         const char* secondText;
+        const char* listName; // the caption above the list
     };
-    for (const Case& c : {Case{in, 3, "two"}, Case{out, 2, "beta"}}) {
+    for (const Case& c :
+         {Case{in, 3, "two", " Source Subtitle:"}, Case{out, 2, "beta", "Destination Subtitle:"}}) {
         SCOPED_TRACE(c.view->objectName().toStdString());
         QAccessibleInterface* iface = list(c.view);
         QAccessibleTableInterface* t = table(c.view);
         ASSERT_NE(t, nullptr);
         EXPECT_EQ(iface->role(), QAccessible::Table);
+        EXPECT_EQ(name(iface), c.listName);
         EXPECT_EQ(t->rowCount(), c.rows);
         EXPECT_EQ(t->columnCount(), 3);
         ASSERT_EQ(iface->childCount(), (c.rows + 1) * 3);
