@@ -474,6 +474,8 @@ void FlatTreeView::rowsInserted(const QModelIndex& parent, int start, int end) {
     QAbstractItemView::rowsInserted(parent, start, end);
 }
 
+// The tree view's own versions of the handlers below read its per-row items; the item view's do
+// what a flat list needs.
 void FlatTreeView::verticalScrollbarValueChanged(int value) {
     QAbstractItemView::verticalScrollbarValueChanged(value);
 }
