@@ -126,6 +126,10 @@ TForm1::TForm1(Dialogs& dialogs, QWidget* parent) : QMainWindow(parent), dialogs
 
 TForm1::~TForm1() {
     qApp->removeEventFilter(this);
+    // A window deleted while it is shown hides first, after this part of it is gone: a control
+    // losing the focus then (a list reports a key release it held back) must reach no handler.
+    for (QObject* child : findChildren<QObject*>())
+        QObject::disconnect(child, nullptr, this, nullptr);
 }
 
 void TForm1::setWindows(Taboutform* about, Thelpform* help, TPrintForm* print) {
