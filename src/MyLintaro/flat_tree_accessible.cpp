@@ -283,6 +283,8 @@ private:
     std::vector<Band> selectedBands() const;
     std::vector<QItemSelectionRange> selectionRanges() const;
     CellAccessible* filedCell(quint64 key) const;
+    // Moves a cell that is asked for again to the newest end of the order of deletion.
+    CellAccessible* keptLonger(quint64 key, CellAccessible* cell) const;
     // Files every kept cell again under its row as it is now; deletes the cells whose row went.
     void refileCells() const;
     void forgetOldestCells() const;
@@ -382,10 +384,10 @@ QAccessibleInterface* TableAccessible::cellAt(int row, int column) const {
     const quint64 key = CellKey(row, column);
     if (CellAccessible* cell = filedCell(key)) {
         if (cell->isValid() && cell->index().row() == row && cell->index().column() == column)
-            return cell;
+            return keptLonger(key, cell);
         // The rows moved without a change notice reaching this table.
         refileCells();
-        if (CellAccessible* moved = filedCell(key)) return moved;
+        if (CellAccessible* moved = filedCell(key)) return keptLonger(key, moved);
     }
     auto* cell = new CellAccessible(v, v->model()->index(row, column, v->rootIndex()));
     cell->key = key;
@@ -393,6 +395,16 @@ QAccessibleInterface* TableAccessible::cellAt(int row, int column) const {
     cells_.insert(key, id);
     madeInOrder_.push_back(id);
     forgetOldestCells();
+    return cell;
+}
+
+CellAccessible* TableAccessible::keptLonger(quint64 key, CellAccessible* cell) const {
+    // A cell asked for again counts as new: a listing of the newest cells never holds one that
+    // making the next cell deletes.
+    const QAccessible::Id id = cells_.value(key, 0);
+    const auto at = std::find(madeInOrder_.begin(), madeInOrder_.end(), id);
+    if (at != madeInOrder_.end()) madeInOrder_.erase(at);
+    madeInOrder_.push_back(id);
     return cell;
 }
 

@@ -3,6 +3,7 @@
 #include "MyLintaro/flat_tree_accessible.h"
 
 #include <QAbstractItemDelegate>
+#include <QCursor>
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -73,6 +74,7 @@ void FlatTreeView::doItemsLayout() {
     measureRowHeight();
     QAbstractItemView::doItemsLayout();
     header()->doItemsLayout();
+    hoverUnderPointer();
 }
 
 void FlatTreeView::reset() {
@@ -99,7 +101,8 @@ void FlatTreeView::setScrollBarRanges() {
         vbar->setRange(0,
                        static_cast<int>(std::clamp<long long>(length - area.height(), 0, INT_MAX)));
         vbar->setPageStep(area.height());
-        vbar->setSingleStep(std::max(1, rowHeight_));
+        const int shown = rowHeight_ > 0 ? area.height() / rowHeight_ : rows;
+        vbar->setSingleStep(std::max(area.height() / (shown + 1), 2));
     }
 
     // Sideways: a step is a share of the viewport by the whole columns that fit into it.
@@ -478,6 +481,18 @@ void FlatTreeView::rowsInserted(const QModelIndex& parent, int start, int end) {
 // what a flat list needs.
 void FlatTreeView::verticalScrollbarValueChanged(int value) {
     QAbstractItemView::verticalScrollbarValueChanged(value);
+    hoverUnderPointer();
+}
+
+void FlatTreeView::selectAll() {
+    const int rows = rowCountShown();
+    const int columns = model() ? model()->columnCount(rootIndex()) : 0;
+    if (!selectionModel() || selectionMode() == SingleSelection || selectionMode() == NoSelection ||
+        rows == 0 || columns == 0)
+        return;
+    selectionModel()->select(QItemSelection(model()->index(0, 0, rootIndex()),
+                                            model()->index(rows - 1, columns - 1, rootIndex())),
+                             QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
 }
 
 void FlatTreeView::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
@@ -561,6 +576,14 @@ bool FlatTreeView::viewportEvent(QEvent* event) {
         break;
     }
     return QAbstractItemView::viewportEvent(event);
+}
+
+void FlatTreeView::hoverUnderPointer() {
+    // Rows that move under a resting pointer (a scroll, rows added or removed) change the row
+    // under it.
+    const QPoint at = viewport()->mapFromGlobal(QCursor::pos());
+    setHoveredRow(viewport()->underMouse() && viewport()->rect().contains(at) ? rowAtY(at.y())
+                                                                              : -1);
 }
 
 void FlatTreeView::setHoveredRow(int row) {

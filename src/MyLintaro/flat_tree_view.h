@@ -27,6 +27,7 @@ public:
     void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
     void doItemsLayout() override;
     void reset() override;
+    void selectAll() override;
     void keyboardSearch(const QString& search) override;
     int sizeHintForColumn(int column) const override;
 
@@ -76,6 +77,7 @@ private:
     void measureRowHeight();
     void setScrollBarRanges();
     void setHoveredRow(int row);
+    void hoverUnderPointer();
 
     int rowHeight_ = 0;
     int hoveredRow_ = -1;

@@ -233,6 +233,18 @@ TEST_F(AccessibilityTest, ALongListKeepsOnlyTheCellsLastAskedFor) {
     }
     EXPECT_EQ(QAccessible::accessibleInterface(topId), nullptr);
     EXPECT_EQ(name(t->cellAt(0, 2)), "row 0");
+
+    // The selected row's first cell, met before a walk that leaves it the oldest one kept: listing
+    // the selection asks for it again and makes the row's other cells, and none of the listed
+    // cells is let go while it is listed.
+    t->cellAt(5, 0);
+    for (int i = 0; i < 1023; ++i)
+        t->cellAt(100 + i / 3, i % 3);
+    in->selectRow(5);
+    QStringList listed;
+    for (QAccessibleInterface* cell : t->selectedCells())
+        listed << name(cell);
+    EXPECT_EQ(listed, QStringList({"50", "55", "row 5"}));
 }
 
 // A list that selects cells and ranges of rows: whole rows count as selected rows, the rest as

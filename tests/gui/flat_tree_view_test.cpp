@@ -10,6 +10,7 @@
 #include <QScrollBar>
 #include <QStandardItemModel>
 #include <QTest>
+#include <QWheelEvent>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -123,6 +124,13 @@ TEST_P(FlatTreeViewTest, LooksAndMovesAsTheTreeView) {
          [](QTreeView* v) { v->scrollTo(v->model()->index(480, 2)); }},
         {"a narrower text column", [](QTreeView* v) { v->header()->resizeSection(2, 150); }},
         {"a press outside the rows' area", click(7)}, // row 7 is far above: nothing happens
+        {"the wheel, three notches down",
+         [](QTreeView* v) {
+             const QPointF at(100, 50);
+             QWheelEvent wheel(at, v->viewport()->mapToGlobal(at), QPoint(), QPoint(0, -360),
+                               Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+             QApplication::sendEvent(v->viewport(), &wheel);
+         }},
         {"a larger font", [](QTreeView* v) { v->setFont(QFont(v->font().family(), 15)); }},
         {"right to left, a click and a key right",
          [&](QTreeView* v) {
@@ -146,6 +154,11 @@ TEST_P(FlatTreeViewTest, LooksAndMovesAsTheTreeView) {
                   tree.view->verticalScrollBar()->maximum());
         EXPECT_EQ(flat.view->horizontalScrollBar()->value(),
                   tree.view->horizontalScrollBar()->value());
+        for (const auto bar :
+             {&QAbstractScrollArea::verticalScrollBar, &QAbstractScrollArea::horizontalScrollBar}) {
+            EXPECT_EQ((flat.view->*bar)()->singleStep(), (tree.view->*bar)()->singleStep());
+            EXPECT_EQ((flat.view->*bar)()->pageStep(), (tree.view->*bar)()->pageStep());
+        }
         for (int y = -2; y < flat.view->viewport()->height() + 4; y += 3)
             for (int x : {0, 59, 61, 130, 300, 312}) {
                 const QPoint at(x, y);
@@ -215,6 +228,25 @@ TEST(FlatTreeView, FollowsTheModel) {
         EXPECT_TRUE(Look(flat) == Look(tree));
         EXPECT_EQ(flat.view->verticalScrollBar()->maximum(),
                   tree.view->verticalScrollBar()->maximum());
+    }
+}
+
+// Select All (Ctrl+A) takes every row where the selection mode allows more than one.
+TEST(FlatTreeView, SelectAllTakesEveryRowAsTheTreeView) {
+    const auto model = Rows(300);
+    for (const auto mode :
+         {QAbstractItemView::ExtendedSelection, QAbstractItemView::SingleSelection}) {
+        Shown tree = Show(new QTreeView, model.get(), QAbstractItemView::ScrollPerItem);
+        Shown flat = Show(new FlatTreeView, model.get(), QAbstractItemView::ScrollPerItem);
+        for (QTreeView* v : {tree.view, flat.view}) {
+            v->setSelectionMode(mode);
+            QTest::keyClick(v, Qt::Key_A, Qt::ControlModifier);
+        }
+        EXPECT_EQ(flat.view->selectionModel()->selectedRows().size(),
+                  mode == QAbstractItemView::ExtendedSelection ? 300 : 0);
+        EXPECT_EQ(flat.view->selectionModel()->selectedRows(),
+                  tree.view->selectionModel()->selectedRows());
+        EXPECT_TRUE(Look(flat) == Look(tree));
     }
 }
 
