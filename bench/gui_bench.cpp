@@ -231,6 +231,18 @@ void BM_WindowScroll(benchmark::State& state) {
     }
 }
 
+void BM_WindowTypeAheadMiss(benchmark::State& state) {
+    // A letter typed into the source list that no start frame begins with: the list looks at
+    // every row before it gives up.
+    Window& w = window();
+    if (w.form->inModel()->count() != kRows) w.load();
+    w.in->selectRow(0);
+    for (auto _ : state) {
+        w.in->keyboardSearch(QString()); // a new search
+        w.in->keyboardSearch(QStringLiteral("z"));
+    }
+}
+
 BENCHMARK(BM_BareReadHuge)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_BareReadSmallPages)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_CoreReader)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -246,5 +258,6 @@ BENCHMARK(BM_BareWrite)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_WindowSelectLastRow)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_WindowClickWithoutMirror)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_WindowScroll)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_WindowTypeAheadMiss)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
