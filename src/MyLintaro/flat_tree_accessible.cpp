@@ -57,21 +57,13 @@ QAccessibleInterface* TableOf(FlatTreeView* view) {
     return view ? QAccessible::queryAccessibleInterface(view) : nullptr;
 }
 
-// One cell of the list. It follows its row when rows are inserted or removed above it and becomes
-// invalid when its row goes.
-class CellAccessible final : public QAccessibleInterface, public QAccessibleTableCellInterface {
+// A cell or a header cell: a child of the view's table with no children of its own and no object.
+class LeafAccessible : public QAccessibleInterface {
 public:
-    CellAccessible(FlatTreeView* view, const QModelIndex& index) : view_(view), index_(index) {}
+    explicit LeafAccessible(FlatTreeView* view) : view_(view) {}
 
     FlatTreeView* view() const { return view_; }
-    const QPersistentModelIndex& index() const { return index_; }
-    // Where the table has filed it.
-    quint64 key = 0;
 
-    bool isValid() const override {
-        return view_ && index_.isValid() && index_.model() == view_->model() &&
-               index_.parent() == view_->rootIndex();
-    }
     QObject* object() const override { return nullptr; }
     QWindow* window() const override {
         QAccessibleInterface* table = TableOf(view_);
@@ -82,6 +74,26 @@ public:
     QAccessibleInterface* child(int) const override { return nullptr; }
     int childCount() const override { return 0; }
     int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    void setText(QAccessible::Text, const QString&) override {}
+
+protected:
+    QPointer<FlatTreeView> view_;
+};
+
+// One cell of the list. It follows its row when rows are inserted or removed above it and becomes
+// invalid when its row goes.
+class CellAccessible final : public LeafAccessible, public QAccessibleTableCellInterface {
+public:
+    CellAccessible(FlatTreeView* view, const QModelIndex& index)
+        : LeafAccessible(view), index_(index) {}
+    const QPersistentModelIndex& index() const { return index_; }
+    // Where the table has filed it.
+    quint64 key = 0;
+
+    bool isValid() const override {
+        return view_ && index_.isValid() && index_.model() == view_->model() &&
+               index_.parent() == view_->rootIndex();
+    }
 
     QString text(QAccessible::Text t) const override {
         if (!isValid()) return {};
@@ -96,7 +108,6 @@ public:
             return {};
         }
     }
-    void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override {
         return isValid() ? OnScreen(view_->viewport(), view_->visualRect(index_)) : QRect();
     }
@@ -120,7 +131,6 @@ public:
     QAccessibleInterface* table() const override { return TableOf(view_); }
 
 private:
-    QPointer<FlatTreeView> view_;
     QPersistentModelIndex index_;
 };
 
@@ -164,24 +174,13 @@ QAccessible::State CellAccessible::state() const {
 }
 
 // A section of the view's header: the first row of the table's children.
-class HeaderCellAccessible final : public QAccessibleInterface {
+class HeaderCellAccessible final : public LeafAccessible {
 public:
-    HeaderCellAccessible(FlatTreeView* view, int section) : view_(view), section_(section) {}
-
-    FlatTreeView* view() const { return view_; }
+    HeaderCellAccessible(FlatTreeView* view, int section)
+        : LeafAccessible(view), section_(section) {}
     int section() const { return section_; }
 
     bool isValid() const override { return view_ && section_ < view_->header()->count(); }
-    QObject* object() const override { return nullptr; }
-    QWindow* window() const override {
-        QAccessibleInterface* table = TableOf(view_);
-        return table ? table->window() : nullptr;
-    }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-    QAccessibleInterface* parent() const override { return TableOf(view_); }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
     QString text(QAccessible::Text t) const override {
         if (!isValid() || !view_->model()) return {};
         const QAbstractItemModel* model = view_->model();
@@ -199,7 +198,6 @@ public:
             return {};
         }
     }
-    void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override {
         if (!isValid() || shownNowhere()) return {};
         const QHeaderView* header = view_->header();
@@ -224,7 +222,6 @@ private:
         return view_->header()->isHidden() || view_->header()->isSectionHidden(section_);
     }
 
-    QPointer<FlatTreeView> view_;
     int section_;
 };
 

@@ -1,6 +1,7 @@
 // The events a screen reader hears from the subtitle lists, with accessibility switched on as a
 // screen reader switches it on: on an X server, with the accessibility bus at AT_SPI_BUS_ADDRESS.
 // A recorder takes the events in place of the bus. Without that bus the tests are skipped.
+#include "../gui/form_fixture.h"
 #include "MyLintaro/app_windows.h"
 #include "MyLintaro/flat_tree_accessible.h"
 #include "MyLintaro/form1.h"
@@ -38,16 +39,6 @@ void Record(QAccessibleEvent* event) {
     g_heard.push_back({event->type(), event->object(), event->child(), change});
 }
 
-std::vector<lintaro::SubtitleRow> Rows(std::initializer_list<const char*> texts) {
-    std::vector<lintaro::SubtitleRow> rows;
-    int start = 10;
-    for (const char* text : texts) {
-        rows.push_back({std::to_string(start), std::to_string(start + 5), text});
-        start += 10;
-    }
-    return rows;
-}
-
 class AccessibilityEvents : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -57,7 +48,7 @@ protected:
             !qEnvironmentVariableIsSet("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"))
             GTEST_SKIP() << "needs an accessibility bus";
         form.reset(lintaro::CreateWindows(dialogs).Form1);
-        form->outModel()->assign(Rows({"a", "b", "c"}));
+        form->outModel()->assign(withTexts({"a", "b", "c"}));
         form->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
         // No window manager gives the window the focus.
@@ -143,7 +134,7 @@ TEST_F(AccessibilityEvents, ModelChangesReachTheTableAtOnce) {
     EXPECT_EQ(below->text(QAccessible::Name), "c");
 
     const QAccessible::Id belowId = QAccessible::uniqueId(below);
-    form->outModel()->assign(Rows({"x", "y", "z", "w"}));
+    form->outModel()->assign(withTexts({"x", "y", "z", "w"}));
     EXPECT_TRUE(heardChange(QAccessibleTableModelChangeEvent::ModelReset));
     EXPECT_EQ(QAccessible::accessibleInterface(belowId), nullptr);
     EXPECT_EQ(table->rowCount(), 4);
@@ -151,12 +142,3 @@ TEST_F(AccessibilityEvents, ModelChangesReachTheTableAtOnce) {
 }
 
 } // namespace
-
-int main(int argc, char** argv) {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", qEnvironmentVariableIsSet("DISPLAY") ? "xcb" : "offscreen");
-    QApplication app(argc, argv);
-    QApplication::setApplicationName("Lintaro");
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

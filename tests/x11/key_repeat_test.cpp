@@ -82,7 +82,8 @@ TEST_F(KeyRepeatUnderX11, AHeldKeyIsFollowedOnceWhenLetGo) {
 TEST_F(KeyRepeatUnderX11, AnEditKeyRightAfterAnArrowActsOnTheRowMovedTo) {
     std::vector<lintaro::SubtitleRow> rows;
     for (int i = 0; i < 5; ++i)
-        rows.push_back({std::to_string(10 * i), std::to_string(10 * i + 5), "line" + std::to_string(i)});
+        rows.push_back(
+            {std::to_string(10 * i), std::to_string(10 * i + 5), "line" + std::to_string(i)});
     show(rows, false);
     if (IsSkipped() || HasFatalFailure()) return;
     form->OutPrintClick();
@@ -96,12 +97,3 @@ TEST_F(KeyRepeatUnderX11, AnEditKeyRightAfterAnArrowActsOnTheRowMovedTo) {
 }
 
 } // namespace
-
-int main(int argc, char** argv) {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", qEnvironmentVariableIsSet("DISPLAY") ? "xcb" : "offscreen");
-    QApplication app(argc, argv);
-    QApplication::setApplicationName("Lintaro");
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}
