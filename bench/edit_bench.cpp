@@ -3,10 +3,10 @@
 // same texts laid out alone in a bare QTextLayout, and over a million rows with only "Discard
 // line breaks".
 #include "MyLintaro/app_windows.h"
-#include "MyLintaro/editor_lines.h"
+#include "editor/editor_lines.h"
 #include "MyLintaro/form1.h"
-#include "MyLintaro/subtitle_model.h"
-#include "MyLintaro/subtitle_view.h"
+#include "lists/subtitle_model.h"
+#include "lists/subtitle_view.h"
 #include "document/microdvd.h"
 #include "document/text_forms.h"
 #include "generate.h"

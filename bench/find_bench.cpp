@@ -2,8 +2,8 @@
 // plain memmem scan of the same texts for the same find text.
 #include "MyLintaro/app_windows.h"
 #include "MyLintaro/form1.h"
-#include "MyLintaro/subtitle_model.h"
-#include "MyLintaro/subtitle_view.h"
+#include "lists/subtitle_model.h"
+#include "lists/subtitle_view.h"
 #include "document/find_replace.h"
 #include "document/microdvd.h"
 #include "generate.h"

@@ -4,8 +4,8 @@
 // scrolling to the last row. Runs offscreen.
 #include "MyLintaro/app_windows.h"
 #include "MyLintaro/form1.h"
-#include "MyLintaro/subtitle_model.h"
-#include "MyLintaro/subtitle_view.h"
+#include "lists/subtitle_model.h"
+#include "lists/subtitle_view.h"
 #include "bare_io.h"
 #include "document/microdvd.h"
 #include "generate.h"

@@ -4,7 +4,7 @@
 // Usage: memory_bench ROWS, with the file generated before into LINTARO_BENCH_DIR.
 #include "MyLintaro/app_windows.h"
 #include "MyLintaro/form1.h"
-#include "MyLintaro/subtitle_model.h"
+#include "lists/subtitle_model.h"
 #include "bare_io.h"
 #include "generate.h"
 #include "platform/scripted_dialogs.h"

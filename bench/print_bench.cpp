@@ -2,7 +2,7 @@
 // same text into a like text box, and printing a long listing into a PDF file. Runs offscreen.
 #include "MyLintaro/app_windows.h"
 #include "MyLintaro/form1.h"
-#include "MyLintaro/subtitle_model.h"
+#include "lists/subtitle_model.h"
 #include "document/microdvd.h"
 #include "document/print_listing.h"
 #include "generate.h"

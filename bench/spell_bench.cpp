@@ -3,9 +3,9 @@
 // underlining a 500-character text in the subtitle editor.
 #include "MyLintaro/app_windows.h"
 #include "MyLintaro/form1.h"
-#include "MyLintaro/spelling_highlighter.h"
-#include "MyLintaro/subtitle_model.h"
-#include "MyLintaro/subtitle_view.h"
+#include "editor/spelling_highlighter.h"
+#include "lists/subtitle_model.h"
+#include "lists/subtitle_view.h"
 #include "platform/byte_text.h"
 #include "platform/scripted_dialogs.h"
 #include "platform/spell_checker.h"

@@ -1,7 +1,7 @@
 #include "MyLintaro/app_windows.h"
 
 #include "MyLintaro/form1.h"
-#include "MyLintaro/subtitle_model.h"
+#include "lists/subtitle_model.h"
 #include "about/about_form.h"
 #include "help/help_form.h"
 #include "tiskanje/print_form.h"

@@ -1,7 +1,7 @@
 // The code page the windows show and take row bytes in: detected for each file loaded, or chosen
 // in the Character Encoding menu.
 #include "MyLintaro/form1.h"
-#include "MyLintaro/subtitle_model.h"
+#include "lists/subtitle_model.h"
 #include "document/subtitle.h"
 #include "platform/byte_text.h"
 

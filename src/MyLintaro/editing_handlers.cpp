@@ -1,9 +1,9 @@
 // Add, Modify and Delete of destination rows, the Edit menu that offers them, the editor's change
 // handler and the editor's clipboard buttons.
-#include "MyLintaro/editor_lines.h"
+#include "editor/editor_lines.h"
 #include "MyLintaro/form1.h"
-#include "MyLintaro/subtitle_model.h"
-#include "MyLintaro/subtitle_view.h"
+#include "lists/subtitle_model.h"
+#include "lists/subtitle_view.h"
 #include "document/text_forms.h"
 #include "platform/byte_text.h"
 #include "timing/add_position.h"

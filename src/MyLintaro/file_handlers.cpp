@@ -1,6 +1,6 @@
 // Load, Save and Open Input File in Notepad.
 #include "MyLintaro/form1.h"
-#include "MyLintaro/subtitle_model.h"
+#include "lists/subtitle_model.h"
 #include "document/errors.h"
 #include "document/microdvd.h"
 #include "platform/busy_cursor.h"

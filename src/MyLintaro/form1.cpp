@@ -1,12 +1,12 @@
 // The main window's layout and its bindings: every control at its place with its caption, hint
 // and initial state, and every event bound to its handler through the error-report wrapper.
 #include "MyLintaro/form1.h"
-#include "MyLintaro/editor_layout.h"
+#include "editor/editor_layout.h"
 
 #include "help/help_form.h"
 
-#include "MyLintaro/subtitle_model.h"
-#include "MyLintaro/subtitle_view.h"
+#include "lists/subtitle_model.h"
+#include "lists/subtitle_view.h"
 #include "MyLintaro/toolbar_icons.h"
 #include "MyLintaro/up_down.h"
 #include "platform/byte_text.h"

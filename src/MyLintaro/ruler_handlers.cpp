@@ -1,9 +1,9 @@
 // The ruler above the subtitle editor, its right-margin marker, word wrap at the marker, and
 // "Apply new LB", which re-breaks the texts of all destination rows.
-#include "MyLintaro/editor_lines.h"
+#include "editor/editor_lines.h"
 #include "MyLintaro/form1.h"
-#include "MyLintaro/parallel_breaker.h"
-#include "MyLintaro/subtitle_model.h"
+#include "editor/parallel_breaker.h"
+#include "lists/subtitle_model.h"
 #include "document/text_forms.h"
 #include "platform/busy_cursor.h"
 #include "platform/byte_text.h"

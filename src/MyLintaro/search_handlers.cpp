@@ -2,8 +2,8 @@
 // Srch/Replace opens. Each command reads the selection, the dialog's texts and the list at the
 // moment its button is pressed.
 #include "MyLintaro/form1.h"
-#include "MyLintaro/subtitle_model.h"
-#include "MyLintaro/subtitle_view.h"
+#include "lists/subtitle_model.h"
+#include "lists/subtitle_view.h"
 #include "document/find_replace.h"
 #include "platform/busy_cursor.h"
 #include "platform/byte_text.h"

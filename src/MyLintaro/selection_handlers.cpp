@@ -1,8 +1,8 @@
 // Selecting a row in either list: the row numbers in the status bar, the mirror row selected in
 // the other list, and a destination row loaded into the edit fields.
 #include "MyLintaro/form1.h"
-#include "MyLintaro/subtitle_model.h"
-#include "MyLintaro/subtitle_view.h"
+#include "lists/subtitle_model.h"
+#include "lists/subtitle_view.h"
 #include "document/text_forms.h"
 #include "platform/byte_text.h"
 

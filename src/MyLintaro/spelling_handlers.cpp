@@ -2,9 +2,9 @@
 // suggestions of its context menu, and Edit > Find Next Misspelling, which walks the destination
 // rows the way Find Next does.
 #include "MyLintaro/form1.h"
-#include "MyLintaro/spelling_highlighter.h"
-#include "MyLintaro/subtitle_model.h"
-#include "MyLintaro/subtitle_view.h"
+#include "editor/spelling_highlighter.h"
+#include "lists/subtitle_model.h"
+#include "lists/subtitle_view.h"
 #include "platform/busy_cursor.h"
 #include "platform/byte_text.h"
 #include "platform/row_progress.h"

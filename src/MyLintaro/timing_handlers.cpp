@@ -1,6 +1,6 @@
 // The framerate boxes, Apply and Copy Dest to Src.
 #include "MyLintaro/form1.h"
-#include "MyLintaro/subtitle_model.h"
+#include "lists/subtitle_model.h"
 #include "MyLintaro/up_down.h"
 #include "document/errors.h"
 #include "platform/busy_cursor.h"

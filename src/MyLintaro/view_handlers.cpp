@@ -1,6 +1,6 @@
 // How the main window looks: the options area, the tiling of the lists, fonts, help, about, exit.
 #include "MyLintaro/form1.h"
-#include "MyLintaro/subtitle_view.h"
+#include "lists/subtitle_view.h"
 #include "about/about_form.h"
 #include "help/help_form.h"
 

@@ -4,7 +4,7 @@
 // no accessibility events here; a change notice is handed to the table as Qt would hand it.
 #include "form_fixture.h"
 
-#include "MyLintaro/flat_tree_accessible.h"
+#include "lists/flat_tree_accessible.h"
 
 #include <QAccessible>
 #include <QFile>

@@ -2,7 +2,7 @@
 // of the three buttons, and the editor's clipboard buttons.
 #include "form_fixture.h"
 
-#include "MyLintaro/editor_lines.h"
+#include "editor/editor_lines.h"
 
 #include <QCheckBox>
 #include <QClipboard>

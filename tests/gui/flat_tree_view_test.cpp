@@ -1,6 +1,6 @@
 // The flat list view against Qt's own tree view, set up alike over the same rows: the same pixels,
 // the same rows under the same points, the same keys moving to the same rows.
-#include "MyLintaro/flat_tree_view.h"
+#include "lists/flat_tree_view.h"
 
 #include <QApplication>
 #include <QDir>

@@ -2,8 +2,8 @@
 // A main window with its secondary windows, driven through the scripted dialogs.
 #include "MyLintaro/app_windows.h"
 #include "MyLintaro/form1.h"
-#include "MyLintaro/subtitle_model.h"
-#include "MyLintaro/subtitle_view.h"
+#include "lists/subtitle_model.h"
+#include "lists/subtitle_view.h"
 #include "platform/scripted_dialogs.h"
 #include "timing/frame_ratio.h"
 

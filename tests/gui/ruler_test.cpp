@@ -1,8 +1,8 @@
 // The ruler marker and its drag, the editor's wrap at the marker, and "Apply new LB".
 #include "form_fixture.h"
 
-#include "MyLintaro/editor_lines.h"
-#include "MyLintaro/parallel_breaker.h"
+#include "editor/editor_lines.h"
+#include "editor/parallel_breaker.h"
 #include "document/text_forms.h"
 #include "platform/byte_text.h"
 

@@ -3,10 +3,10 @@
 // A recorder takes the events in place of the bus. Without that bus the tests are skipped.
 #include "../gui/form_fixture.h"
 #include "MyLintaro/app_windows.h"
-#include "MyLintaro/flat_tree_accessible.h"
+#include "lists/flat_tree_accessible.h"
 #include "MyLintaro/form1.h"
-#include "MyLintaro/subtitle_model.h"
-#include "MyLintaro/subtitle_view.h"
+#include "lists/subtitle_model.h"
+#include "lists/subtitle_view.h"
 #include "platform/scripted_dialogs.h"
 
 #include <QAccessible>

@@ -3,8 +3,8 @@
 // CTest runs this under Xvfb; without an X server or xdotool it is skipped.
 #include "MyLintaro/app_windows.h"
 #include "MyLintaro/form1.h"
-#include "MyLintaro/subtitle_model.h"
-#include "MyLintaro/subtitle_view.h"
+#include "lists/subtitle_model.h"
+#include "lists/subtitle_view.h"
 #include "platform/scripted_dialogs.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
-#include "MyLintaro/subtitle_view.h"
+#include "lists/subtitle_view.h"
 
-#include "MyLintaro/subtitle_model.h"
+#include "lists/subtitle_model.h"
 
 #include <QGuiApplication>
 #include <QHeaderView>

@@ -1,4 +1,4 @@
-#include "MyLintaro/spelling_highlighter.h"
+#include "editor/spelling_highlighter.h"
 
 #include "platform/spell_checker.h"
 

@@ -1,6 +1,6 @@
-#include "MyLintaro/flat_tree_accessible.h"
+#include "lists/flat_tree_accessible.h"
 
-#include "MyLintaro/flat_tree_view.h"
+#include "lists/flat_tree_view.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

@@ -1,4 +1,4 @@
-#include "MyLintaro/subtitle_model.h"
+#include "lists/subtitle_model.h"
 
 #include "document/find_replace.h"
 #include "platform/byte_text.h"

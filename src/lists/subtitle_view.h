@@ -3,7 +3,7 @@
 // pointer underlined with a hand pointer. It reports a left click (anywhere in the list) and the
 // release of a key; other selection changes report nothing. A key held down reports one release,
 // when it is let go: the releases of its auto-repeat are not reported.
-#include "MyLintaro/flat_tree_view.h"
+#include "lists/flat_tree_view.h"
 
 #include <QTimer>
 

@@ -1,6 +1,6 @@
-#include "MyLintaro/editor_layout.h"
+#include "editor/editor_layout.h"
 
-#include "MyLintaro/editor_lines.h"
+#include "editor/editor_lines.h"
 
 #include <QPainter>
 #include <QTextBlock>

@@ -2,7 +2,7 @@
 // Lays texts out into the editor's lines on every core: one breaker per thread, each with a font
 // of its own (the layout classes are reentrant, not thread-safe: an object is used by one thread
 // at a time, and a QFont copy would share its engine cache across threads).
-#include "MyLintaro/editor_lines.h"
+#include "editor/editor_lines.h"
 
 #include <condition_variable>
 #include <exception>

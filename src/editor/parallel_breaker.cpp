@@ -1,4 +1,4 @@
-#include "MyLintaro/parallel_breaker.h"
+#include "editor/parallel_breaker.h"
 
 #include <QThread>
 

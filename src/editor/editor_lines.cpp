@@ -1,4 +1,4 @@
-#include "MyLintaro/editor_lines.h"
+#include "editor/editor_lines.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QTextBlock>
