@@ -6,7 +6,7 @@ set -euo pipefail
 # Real package names only (not names that another package merely provides): each is checked
 # with dpkg-query.
 packages=(
-  cmake ninja-build g++ pkg-config
+  cmake ninja-build g++ pkg-config ccache
   qt6-base-dev qt6-svg-dev qt6-base-dev-tools
   qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
   libgtest-dev libgmock-dev libbenchmark-dev
