@@ -244,7 +244,7 @@ Error occured in line: %1
 Line text: %2
 
 Shuld I open the file in Notepad so you will be able to fix, save and reopen it?</source>
-        <translation>To ni datoteka s podnapisi ali pa je datoteka s podnapisi poškodovana. Datoteke ni mogoče odpreti. Žal.
+        <translation>To ni datoteka s podnapisi ali pa je datoteka s podnapisi poškodovana. Datoteke žal ni mogoče odpreti.
 
 Napaka je v vrstici: %1
 Besedilo vrstice: %2
@@ -253,7 +253,7 @@ Ali naj datoteko odprem v urejevalniku besedila, da jo boste lahko popravili, sh
     </message>
     <message>
         <source>%1 lines of Subtitle file: %2 successfully loaded in %3 seconds.</source>
-        <translation>Datoteka s podnapisi %2 je uspešno naložena v %3 s; vrstic: %1.</translation>
+        <translation>Datoteka s podnapisi %2 je uspešno naložena (vrstic: %1, čas: %3).</translation>
     </message>
     <message>
         <source>Save MicroDVD Output</source>
@@ -271,7 +271,7 @@ Ali naj imenu datoteke dodam pripono ».sub« (»%1« -&gt; »%1.sub«)?</transl
     </message>
     <message>
         <source>There is no Source Subtitle File opened. Shuld I let you open it?</source>
-        <translation>Nobena datoteka z izvornimi podnapisi ni odprta. Jo želite odpreti?</translation>
+        <translation>Nobena datoteka z izvornimi podnapisi ni odprta. Ali jo želite odpreti?</translation>
     </message>
     <message>
         <source>Lintaro 1.0, the advanced subtitle editor, by Zivozir Ovivarav Iruzo. Have fun with it!</source>
@@ -303,7 +303,7 @@ Ali naj imenu datoteke dodam pripono ».sub« (»%1« -&gt; »%1.sub«)?</transl
     </message>
     <message>
         <source>&amp;Exit</source>
-        <translation>&amp;Izhod</translation>
+        <translation>&amp;Končaj</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
@@ -319,7 +319,7 @@ Ali naj imenu datoteke dodam pripono ».sub« (»%1« -&gt; »%1.sub«)?</transl
     </message>
     <message>
         <source>&amp;Delete current line</source>
-        <translation>&amp;Briši trenutno vrstico</translation>
+        <translation>Iz&amp;briši trenutno vrstico</translation>
     </message>
     <message>
         <source>&amp;View</source>
@@ -327,7 +327,7 @@ Ali naj imenu datoteke dodam pripono ».sub« (»%1« -&gt; »%1.sub«)?</transl
     </message>
     <message>
         <source>Set Source/Destination window Font...</source>
-        <translation>Pisava okna z izvornimi/ciljnimi podnapisi ...</translation>
+        <translation>Pisava seznamov izvornih in ciljnih podnapisov ...</translation>
     </message>
     <message>
         <source>Set Editied Subtitle font...</source>
@@ -383,7 +383,7 @@ Ali naj imenu datoteke dodam pripono ».sub« (»%1« -&gt; »%1.sub«)?</transl
     </message>
     <message>
         <source>Select Source/Destination window Font...</source>
-        <translation>Izberi pisavo okna z izvornimi/ciljnimi podnapisi ...</translation>
+        <translation>Izberi pisavo seznamov izvornih in ciljnih podnapisov ...</translation>
     </message>
     <message>
         <source>Editor Font</source>
@@ -543,7 +543,7 @@ Sicer zamik v sekundah ne bo pravilno izračunan.</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation>&amp;Briši</translation>
+        <translation>Iz&amp;briši</translation>
     </message>
     <message>
         <source>Applying new line breaks...</source>
@@ -567,7 +567,7 @@ Sicer zamik v sekundah ne bo pravilno izračunan.</translation>
     </message>
     <message>
         <source>Replace command succesfully replaced &apos;%1&apos; with &apos;%2&apos; in line %3.</source>
-        <translation>Ukaz Zamenjaj je v vrstici %3 uspešno zamenjal »%1« z »%2«.</translation>
+        <translation>Ukaz Zamenjaj je v vrstici %3 uspešno zamenjal »%1« z besedilom »%2«.</translation>
     </message>
     <message>
         <source>DLine=%1</source>
@@ -595,7 +595,7 @@ Sorry, %1 is not a valid framerate number. Try to change decimal separator (use 
     </message>
     <message>
         <source>%1 lines of output was successfully generated in %2 seconds.</source>
-        <translation>Ciljni podnapisi so uspešno ustvarjeni v %2 s; vrstic: %1.</translation>
+        <translation>Ciljni podnapisi so uspešno ustvarjeni (vrstic: %1, čas: %2).</translation>
     </message>
     <message>
         <source>Are you sure you want to overwrite Source subtitles with Destination Subtitles? This will clear and replace only Source subtitles textbox and will not affect to Source file.</source>
@@ -603,7 +603,7 @@ Sorry, %1 is not a valid framerate number. Try to change decimal separator (use 
     </message>
     <message>
         <source>Subtitles Applyed back in %1 seconds.</source>
-        <translation>Podnapisi so preneseni nazaj v %1 s.</translation>
+        <translation>Podnapisi so preneseni nazaj (čas: %1).</translation>
     </message>
     <message>
         <source>Show &amp;Options</source>
@@ -622,8 +622,8 @@ Sorry, %1 is not a valid framerate number. Try to change decimal separator (use 
         <translation>Nameščen ni noben slovar</translation>
     </message>
     <message>
-        <source>Find Next &amp;Misspelling</source>
-        <translation>Poišči naslednjo &amp;napačno besedo</translation>
+        <source>Find &amp;Next Misspelling</source>
+        <translation>Poišči naslednjo &amp;napačno črkovano besedo</translation>
     </message>
     <message>
         <source>Ignore All</source>
@@ -731,7 +731,7 @@ Sorry, %1 is not a valid framerate number. Try to change decimal separator (use 
     </message>
     <message>
         <source>Print:</source>
-        <translation>Tiskaj:</translation>
+        <translation>Natisni:</translation>
     </message>
     <message>
         <source>Source Subtitles</source>
@@ -810,7 +810,7 @@ E-pošta: zivozir.iruzo@example.org</translation>
     </message>
     <message>
         <source>About Zivozir Ovivarav Iruzo</source>
-        <translation>O avtorju Zivozir Ovivarav Iruzo</translation>
+        <translation>O avtorju Zivozirju Ovivaravu Iruzu</translation>
     </message>
     <message>
         <source>&amp;Close</source>
@@ -841,7 +841,7 @@ E-pošta: zivozir.iruzo@example.org</translation>
     </message>
     <message>
         <source>If you only want to translate, leave those settings alone and press &apos;Apply to Dest. -&gt;&apos;: the source subtitles are copied into the destination list, ready to be edited. When the options are in the way, put them away with &apos;Hide Options&apos;, and work as the Quick Translation tips below describe.</source>
-        <translation>Če želite le prevajati, teh nastavitev ne spreminjajte in pritisnite »Prenesi v cilj -&gt;«: izvorni podnapisi se prekopirajo v ciljni seznam, pripravljeni za urejanje. Če vam možnosti napoti, jih umaknite z »Skrij možnosti« in delajte, kot opisujejo spodnji nasveti za hitro prevajanje.</translation>
+        <translation>Če želite le prevajati, teh nastavitev ne spreminjajte in pritisnite »Prenesi v cilj -&gt;«: izvorni podnapisi se prekopirajo v ciljni seznam, pripravljeni za urejanje. Če so vam možnosti napoti, jih skrijte z gumbom »Skrij možnosti« in delajte, kot opisujejo spodnji nasveti za hitro prevajanje.</translation>
     </message>
     <message>
         <source>When you are finished, save the result with the save button of the tool bar or with &apos;Save to File&apos; in the File menu.</source>

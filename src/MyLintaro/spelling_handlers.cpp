@@ -83,7 +83,7 @@ void TForm1::createSpelling() {
     start->setChecked(true);
 
     Edit1->addSeparator()->setObjectName("N9");
-    FindMisspelling1 = Edit1->addAction(tr("Find Next &Misspelling"));
+    FindMisspelling1 = Edit1->addAction(tr("Find &Next Misspelling"));
     FindMisspelling1->setObjectName("FindMisspelling1");
     FindMisspelling1->setParent(this);
     FindMisspelling1->setShortcut(QKeySequence(Qt::Key_F7));

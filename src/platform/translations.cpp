@@ -8,14 +8,13 @@
 #include <QLocale>
 #include <QTranslator>
 
-#include <clocale>
-
 namespace lintaro {
 
 namespace {
 
 const QString kResourceDir = QStringLiteral(":/i18n");
 const QString kPrefix = QStringLiteral("lintaro_");
+const QString kQtExtraPrefix = QStringLiteral("qt_extra_");
 
 // "sl_SI.UTF-8" and "sl-SI" give "sl_SI"; "C" stays "C".
 QString LocaleName(QString name) {
@@ -35,10 +34,13 @@ QStringList Candidates(const QString& language) {
 } // namespace
 
 QStringList SystemUiLanguages() {
-    const char* messages = std::setlocale(LC_MESSAGES, nullptr);
-    const QString current = QString::fromLatin1(messages ? messages : "C");
-    if (current == QLatin1String("C") || current.startsWith(QLatin1String("C.")) ||
-        current == QLatin1String("POSIX"))
+    // The locale of the messages as the environment names it, in the C library's order: LC_ALL,
+    // LC_MESSAGES, LANG. It is read from the environment rather than from setlocale(), which
+    // answers "C" for every locale the system has not installed.
+    QByteArray messages = qgetenv("LC_ALL");
+    if (messages.isEmpty()) messages = qgetenv("LC_MESSAGES");
+    if (messages.isEmpty()) messages = qgetenv("LANG");
+    if (messages.isEmpty() || messages == "C" || messages.startsWith("C.") || messages == "POSIX")
         return {};
     return QLocale::system().uiLanguages();
 }
@@ -66,6 +68,13 @@ QString Translations::install(const QStringList& languages) {
         for (const QString& name : Candidates(language)) {
             auto program = std::make_unique<QTranslator>();
             if (!program->load(kPrefix + name, kResourceDir)) continue;
+            // Qt's texts that Qt's own translation lacks, from the program's resources. Installed
+            // first, it is asked last: where Qt's own has a text, Qt's own is shown.
+            auto qtExtra = std::make_unique<QTranslator>();
+            if (qtExtra->load(kQtExtraPrefix + name, kResourceDir)) {
+                QCoreApplication::installTranslator(qtExtra.get());
+                qtExtra_ = std::move(qtExtra);
+            }
             // Qt's own texts: "qt_sl" names qtbase_sl and the other modules where they are split
             // up, or holds them all; either loads.
             const QString qtDir = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
@@ -86,8 +95,10 @@ QString Translations::install(const QStringList& languages) {
 void Translations::remove() {
     if (program_) QCoreApplication::removeTranslator(program_.get());
     if (qt_) QCoreApplication::removeTranslator(qt_.get());
+    if (qtExtra_) QCoreApplication::removeTranslator(qtExtra_.get());
     program_.reset();
     qt_.reset();
+    qtExtra_.reset();
 }
 
 } // namespace lintaro

@@ -1,7 +1,8 @@
 #pragma once
-// The program in the user's language: Qt's own translation (the common dialogs) and the
-// program's, both chosen from the same list of languages. Without a translation of the program
-// for any of them the program stays in English, and so do Qt's dialogs.
+// The program in the user's language: Qt's own translation (the common dialogs), completed by
+// the program's translation of Qt's texts that it lacks, and the program's, all chosen from the
+// same list of languages. Without a translation of the program for any of them the program
+// stays in English, and so do Qt's dialogs.
 #include <QStringList>
 
 #include <memory>
@@ -10,9 +11,10 @@ class QTranslator;
 
 namespace lintaro {
 
-// The user's interface languages in order of preference ("sl_SI", "sl", ...). Empty under the C
-// or POSIX locale: then the messages stay in English whatever LANGUAGE says, as the C library's
-// own do.
+// The user's interface languages in order of preference ("sl_SI", "sl", ...), as the
+// environment names them (LANGUAGE, then LC_ALL, LC_MESSAGES, LANG), whether or not the system
+// has those locales installed. Empty where the messages' locale is C or POSIX, or none is set:
+// then the messages stay in English whatever LANGUAGE says, as the C library's own do.
 QStringList SystemUiLanguages();
 
 // The languages the program has a translation for ("sl"), read from its resources.
@@ -34,7 +36,9 @@ public:
     void remove();
 
 private:
-    std::unique_ptr<QTranslator> program_, qt_;
+    // The program's texts; Qt's own translation; the program's translation of the texts of Qt
+    // that Qt's lacks.
+    std::unique_ptr<QTranslator> program_, qt_, qtExtra_;
 };
 
 } // namespace lintaro

@@ -117,7 +117,7 @@ TEST_F(SpellingTest, MenusOfferTheInstalledLanguagesAndTheSearch) {
     EXPECT_EQ(edit[2]->objectName(), "mdel");
     EXPECT_TRUE(edit[3]->isSeparator());
     EXPECT_EQ(edit[4]->objectName(), "FindMisspelling1");
-    EXPECT_EQ(edit[4]->text(), "Find Next &Misspelling");
+    EXPECT_EQ(edit[4]->text(), "Find &Next Misspelling");
     EXPECT_EQ(edit[4]->shortcut(), QKeySequence(Qt::Key_F7));
 }
 

@@ -28,7 +28,6 @@
 #include <QToolButton>
 #include <QXmlStreamReader>
 
-#include <clocale>
 #include <map>
 #include <stdexcept>
 
@@ -113,12 +112,65 @@ TEST(TranslationChoice, FirstLanguageWithATranslationElseEnglish) {
 }
 
 TEST(TranslationChoice, TheCLocaleKeepsEnglish) {
-    const QByteArray saved = std::setlocale(LC_MESSAGES, nullptr);
+    const QByteArray saved = qgetenv("LC_ALL");
+    const bool wasSet = qEnvironmentVariableIsSet("LC_ALL");
     for (const char* c : {"C", "POSIX", "C.UTF-8"}) {
-        if (!std::setlocale(LC_MESSAGES, c)) continue;
+        qputenv("LC_ALL", c);
         EXPECT_TRUE(SystemUiLanguages().isEmpty()) << c;
     }
-    std::setlocale(LC_MESSAGES, saved.constData());
+    if (wasSet)
+        qputenv("LC_ALL", saved);
+    else
+        qunsetenv("LC_ALL");
+}
+
+// Start-up chooses the language from the environment as Qt reads it, also where the C library
+// has none of the locales named: a child process of the tests runs start-up's choice with LOCPATH
+// on an empty folder. Only C or POSIX, or nothing set, keeps English.
+TEST(TranslationChoice, TheEnvironmentChoosesWithoutTheSystemsLocales) {
+    QTemporaryDir noLocales;
+    ASSERT_TRUE(noLocales.isValid());
+    struct Case {
+        std::vector<std::pair<const char*, const char*>> env;
+        const char* installed;
+        const char* caption;
+    };
+    const Case cases[] = {
+        {{{"LANGUAGE", "sl"}, {"LANG", "sl_SI.UTF-8"}}, "sl", "Opozorilo"},
+        {{{"LANG", "sl_SI.UTF-8"}}, "sl_SI", "Opozorilo"},
+        {{{"LC_MESSAGES", "sl_SI.UTF-8"}, {"LANG", "C.UTF-8"}}, "sl_SI", "Opozorilo"},
+        {{{"LC_ALL", "sl_SI"}, {"LANG", "de_DE.UTF-8"}}, "sl_SI", "Opozorilo"},
+        {{{"LANGUAGE", "de:sl"}, {"LANG", "de_DE.UTF-8"}}, "sl", "Opozorilo"},
+        {{{"LANGUAGE", "sl"}, {"LANG", "C"}}, "", "Warning"},
+        {{{"LANGUAGE", "sl"}, {"LANG", "C.UTF-8"}}, "", "Warning"},
+        {{{"LANGUAGE", "sl"}, {"LC_ALL", "POSIX"}, {"LANG", "sl_SI.UTF-8"}}, "", "Warning"},
+        {{{"LANGUAGE", "sl"}}, "", "Warning"},
+        {{}, "", "Warning"},
+        {{{"LANG", "de_DE.UTF-8"}}, "", "Warning"},
+    };
+    for (const Case& c : cases) {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const QString& name : env.keys())
+            if (name == QLatin1String("LANGUAGE") || name == QLatin1String("LANG") ||
+                name.startsWith(QLatin1String("LC_")))
+                env.remove(name);
+        env.insert(QStringLiteral("LOCPATH"), noLocales.path());
+        QString trace;
+        for (const auto& [name, value] : c.env) {
+            env.insert(QLatin1String(name), QLatin1String(value));
+            trace += QStringLiteral("%1=%2 ").arg(QLatin1String(name), QLatin1String(value));
+        }
+        SCOPED_TRACE(trace.toStdString());
+        QProcess child;
+        child.setProcessEnvironment(env);
+        child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--ui-language")});
+        ASSERT_TRUE(child.waitForFinished(60000));
+        ASSERT_EQ(child.exitCode(), 0) << child.readAllStandardError().toStdString();
+        const QStringList lines = QString::fromUtf8(child.readAllStandardOutput()).split(u'\n');
+        ASSERT_GE(lines.size(), 2);
+        EXPECT_EQ(lines[0].toStdString(), c.installed);
+        EXPECT_EQ(lines[1].toStdString(), c.caption);
+    }
 }
 
 class Slovenian : public FormTest {
@@ -245,7 +297,7 @@ TEST_F(Slovenian, WindowsShowTheTranslation) {
         {form, "Button8", "&Išči/zamenjaj"},
         {form, "Button5", "&Spremeni"},
         {form, "Button4", "Dod&aj"},
-        {form, "Button6", "&Briši"},
+        {form, "Button6", "Iz&briši"},
         {form, "SpeedButton1", "Pisava seznamov"},
         {windows.PrintForm, nullptr, "Tiskanje podnapisov"},
         {windows.PrintForm, "src", "Izvorni podnapisi"},
@@ -255,7 +307,7 @@ TEST_F(Slovenian, WindowsShowTheTranslation) {
         {windows.PrintForm, "Button2", "&Zapri"},
         {windows.helpform, nullptr, "Pomoč za zamik in množitelj"},
         {windows.helpform, "Button1", "&Zapri"},
-        {windows.aboutform, nullptr, "O avtorju Zivozir Ovivarav Iruzo"},
+        {windows.aboutform, nullptr, "O avtorju Zivozirju Ovivaravu Iruzu"},
     };
     for (const Caption& c : captions) {
         QWidget* w = c.name ? c.window->findChild<QWidget*>(QLatin1String(c.name)) : c.window;
@@ -295,7 +347,64 @@ TEST_F(Slovenian, WindowsShowTheTranslation) {
     EXPECT_EQ(dialogs.messages[0].caption, QStringLiteral("Opozorilo"));
     EXPECT_EQ(
         dialogs.messages[0].text,
-        QStringLiteral("Nobena datoteka z izvornimi podnapisi ni odprta. Jo želite odpreti?"));
+        QStringLiteral("Nobena datoteka z izvornimi podnapisi ni odprta. Ali jo želite odpreti?"));
+}
+
+// The wordings a reader of the language corrected: a verb where one was missing, no unit after a
+// clock time, the words the spelling texts use, a preposition that fits every replacement, the
+// author's name in the case of its title, the lists' font, the desktop's own words.
+TEST_F(Slovenian, ReviewedWordings) {
+    const std::map<const char*, const char*> items = {
+        {"FindMisspelling1", "Poišči naslednjo &napačno črkovano besedo"},
+        {"SetSourceDestinationwindowFont1", "Pisava seznamov izvornih in ciljnih podnapisov ..."},
+        {"mdel", "Iz&briši trenutno vrstico"},
+        {"Exit1", "&Končaj"},
+    };
+    for (const auto& [name, text] : items)
+        EXPECT_EQ(action(name)->text().toStdString(), text) << name;
+    const auto form1 = [](const char* source) {
+        return QCoreApplication::translate("TForm1", source);
+    };
+    const struct {
+        QString shown;
+        const char* expected;
+    } texts[] = {
+        {form1("%1 lines of Subtitle file: %2 successfully loaded in %3 seconds.")
+             .arg(20)
+             .arg(QStringLiteral("a.sub"), QStringLiteral("0:00:01")),
+         "Datoteka s podnapisi a.sub je uspešno naložena (vrstic: 20, čas: 0:00:01)."},
+        {form1("%1 lines of output was successfully generated in %2 seconds.")
+             .arg(20)
+             .arg(QStringLiteral("0:00:01")),
+         "Ciljni podnapisi so uspešno ustvarjeni (vrstic: 20, čas: 0:00:01)."},
+        {form1("Subtitles Applyed back in %1 seconds.").arg(QStringLiteral("0:00:01")),
+         "Podnapisi so preneseni nazaj (čas: 0:00:01)."},
+        {form1("Replace command succesfully replaced '%1' with '%2' in line %3.")
+             .arg(QStringLiteral("a"), QStringLiteral("sonce"))
+             .arg(4),
+         "Ukaz Zamenjaj je v vrstici 4 uspešno zamenjal »a« z besedilom »sonce«."},
+        {form1("Select Source/Destination window Font..."),
+         "Izberi pisavo seznamov izvornih in ciljnih podnapisov ..."},
+        {form1("This is either not a Subtitle file or corrupted Subtitle file. File cannot be "
+               "opened. Sorry.\n\nError occured in line: %1\nLine text: %2\n\nShuld I open the "
+               "file in Notepad so you will be able to fix, save and reopen it?")
+             .section(u'\n', 0, 0),
+         "To ni datoteka s podnapisi ali pa je datoteka s podnapisi poškodovana. Datoteke žal ni "
+         "mogoče odpreti."},
+        {QCoreApplication::translate("lintaro::TPrintForm", "Print:"), "Natisni:"},
+    };
+    for (const auto& t : texts)
+        EXPECT_EQ(t.shown.toStdString(), t.expected);
+    EXPECT_TRUE(Thelpform::HelpText().contains(
+        QString::fromUtf8("Če so vam možnosti napoti, jih skrijte z gumbom »Skrij možnosti«")));
+
+    // The desktop's description of the program says what it prints: either list.
+    QFile metainfo(QStringLiteral(LINTARO_SOURCE_DIR
+                                  "/resources/desktop/org.lintaro.Lintaro.metainfo.xml.in"));
+    ASSERT_TRUE(metainfo.open(QIODevice::ReadOnly));
+    const QString description = QString::fromUtf8(metainfo.readAll());
+    EXPECT_TRUE(description.contains(QStringLiteral("print either list")));
+    EXPECT_FALSE(description.contains(QString::fromUtf8("obeh seznamov")));
 }
 
 TEST(EveryTranslation, EveryCaptionFitsItsControl) {
@@ -380,10 +489,12 @@ QStringList Clashes(const QString& where, const QList<QPair<QString, QString>>& 
     return clashes;
 }
 
+// The English texts of the sources too: "en" has no translation, and the windows keep them.
 TEST(EveryTranslation, AccessKeysAreUniqueInEachMenuAndWindow) {
-    for (const QString& language : ProgramLanguages()) {
+    for (const QString& language : QStringList{QStringLiteral("en")} + ProgramLanguages()) {
         SCOPED_TRACE(language.toStdString());
         const WindowsIn w(language);
+        ASSERT_EQ(w.installed, language == QLatin1String("en") ? QString() : language);
         ExpectUniqueAccessKeys(w.windows.Form1, w.all());
     }
 }
