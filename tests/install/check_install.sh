@@ -1,6 +1,6 @@
 #!/bin/sh
 # Installs the build into a temporary folder (DESTDIR) and checks what a desktop needs of it:
-# the files in their places, a valid desktop entry and metainfo, icons of the right sizes, and
+# the files in their places (with the manual page), a valid desktop entry and metainfo, icons of the right sizes, and
 # the installed program starting to its main window.
 # Usage: check_install.sh <cmake> <build dir> <desktop id>
 set -eu
@@ -20,7 +20,8 @@ share=$root$prefix/share
 expected="$root$prefix/bin/lintaro
 $share/applications/$id.desktop
 $share/icons/hicolor/scalable/apps/$id.svg
-$share/metainfo/$id.metainfo.xml"
+$share/metainfo/$id.metainfo.xml
+$share/man/man1/lintaro.1.gz"
 for n in 16 32 48 64 128 256; do
     expected="$expected
 $share/icons/hicolor/${n}x$n/apps/$id.png"
