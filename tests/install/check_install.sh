@@ -62,15 +62,18 @@ grep -qF "<mediatype>text/x-microdvd</mediatype>" "$share/metainfo/$id.metainfo.
     fail "the metainfo does not provide the MicroDVD type"
 
 # A desktop whose XDG data folders name the installed share folder offers the program for
-# MicroDVD files (the type comes from the system's shared MIME database).
-if command -v gio >/dev/null; then
-    XDG_DATA_HOME="$tmp/data" XDG_CONFIG_HOME="$tmp/config" \
+# MicroDVD files (the type comes from the system's shared MIME database; the entry's TryExec
+# finds the program on the PATH, as it would after an install into /usr). GIO reads the types
+# from the folder's mimeinfo.cache, which a package's trigger writes with update-desktop-database.
+if command -v gio >/dev/null && command -v update-desktop-database >/dev/null; then
+    update-desktop-database "$share/applications" || fail "update-desktop-database"
+    PATH="$root$prefix/bin:$PATH" XDG_DATA_HOME="$tmp/data" XDG_CONFIG_HOME="$tmp/config" \
         XDG_DATA_DIRS="$share:${XDG_DATA_DIRS:-/usr/local/share:/usr/share}" \
         gio mime text/x-microdvd >"$tmp/gio" 2>&1 || true
     grep -qF "$id.desktop" "$tmp/gio" ||
         { cat "$tmp/gio" >&2; fail "gio mime text/x-microdvd does not name $id.desktop"; }
 else
-    echo "note: gio missing: the MicroDVD type's applications were not checked"
+    echo "note: gio or update-desktop-database missing: the MicroDVD type was not checked"
 fi
 
 # The installed program starts offscreen and keeps running, without complaints (a missing
