@@ -4,7 +4,7 @@
 # server two files open beside each other (the caption names both).
 # Usage: command_line_test.sh <lintaro> <fixtures folder>
 set -eu
-lintaro=$1 fixtures=$2
+lintaro=$(realpath "$1") fixtures=$(realpath "$2")
 fail() { echo "FAIL: $*" >&2; exit 1; }
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
