@@ -4,11 +4,11 @@
 // scrolling to the last row. Runs offscreen.
 #include "MyLintaro/app_windows.h"
 #include "MyLintaro/form1.h"
-#include "lists/subtitle_model.h"
-#include "lists/subtitle_view.h"
 #include "bare_io.h"
 #include "document/microdvd.h"
 #include "generate.h"
+#include "lists/subtitle_model.h"
+#include "lists/subtitle_view.h"
 #include "platform/byte_text.h"
 #include "platform/scripted_dialogs.h"
 
@@ -130,6 +130,32 @@ void BM_WindowLoadUtf8(benchmark::State& state) {
     state.counters["utf8"] = lintaro::CurrentCodePage() == "UTF-8";
 }
 
+// Load Destination of the same file beside its Load: the source list stays as it is.
+void BM_WindowLoadDestination(benchmark::State& state) {
+    Window& w = window();
+    const auto path = benchFile();
+    for (auto _ : state) {
+        w.dialogs.openAnswers.push_back(
+            lintaro::FileChoice{QString::fromStdString(path.string()), 0});
+        w.form->LoadDestinationfromFile1Click();
+        QApplication::processEvents();
+    }
+    state.counters["rows"] = double(w.form->outModel()->count());
+}
+
+// Starting with two files named: the 8-bit one as the source, the UTF-8 one as the destination,
+// both lists shown. Compared with the two Loads above.
+void BM_WindowOpenTwoFiles(benchmark::State& state) {
+    Window& w = window();
+    const QStringList files = {QString::fromStdString(benchFile().string()),
+                               QString::fromStdString(benchFileUtf8().string())};
+    for (auto _ : state) {
+        w.form->openFiles(files);
+        QApplication::processEvents();
+    }
+    state.counters["rows"] = double(w.form->inModel()->count() + w.form->outModel()->count());
+}
+
 // Picking the code page of a loaded file: every byte of the UTF-8 rows is checked.
 void BM_DetectCodePageUtf8(benchmark::State& state) {
     const auto rows = lintaro::ReadMicroDvdList(benchFileUtf8());
@@ -249,6 +275,8 @@ BENCHMARK(BM_CoreReader)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_WindowLoad)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_CoreReaderUtf8)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_WindowLoadUtf8)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_WindowLoadDestination)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_WindowOpenTwoFiles)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_DetectCodePageUtf8)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_WindowPaintHugeRow)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_WindowApply)->Unit(benchmark::kMillisecond)->UseRealTime();

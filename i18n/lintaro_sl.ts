@@ -2,6 +2,37 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="sl_SI">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>lintaro: unknown option &apos;%1&apos;</source>
+        <translation>lintaro: neznana izbira »%1«</translation>
+    </message>
+    <message>
+        <source>lintaro: too many files: &apos;%1&apos; (at most a source and a destination)</source>
+        <translation>lintaro: preveč datotek: »%1« (največ izvorna in ciljna)</translation>
+    </message>
+    <message>
+        <source>Usage: lintaro [--help | --version] [--] [SOURCE [DESTINATION]]</source>
+        <translation>Uporaba: lintaro [--help | --version] [--] [IZVOR [CILJ]]</translation>
+    </message>
+    <message>
+        <source>Opens the MicroDVD subtitle file SOURCE in the source list and the file DESTINATION,
+its translation, in the destination list, each in its own code page.
+
+  --help     show this help and exit
+  --version  show the version and exit
+  --         take every argument after it as a file name
+</source>
+        <translation>Odpre datoteko s podnapisi MicroDVD IZVOR v izvornem seznamu in datoteko CILJ,
+njen prevod, v ciljnem seznamu, vsako v njeni kodni strani.
+
+  --help     izpiše to pomoč in konča
+  --version  izpiše različico in konča
+  --         vsak argument za tem je ime datoteke
+</translation>
+    </message>
+</context>
+<context>
     <name>Dialogs</name>
     <message>
         <source>Warning</source>
@@ -640,6 +671,18 @@ Sorry, %1 is not a valid framerate number. Try to change decimal separator (use 
     <message>
         <source>Misspelt word &apos;%1&apos; in line %2.</source>
         <translation>Napačno črkovana beseda »%1« v vrstici %2.</translation>
+    </message>
+    <message>
+        <source>Open Destination Subtitle File</source>
+        <translation>Odpri ciljno datoteko s podnapisi</translation>
+    </message>
+    <message>
+        <source>%1 lines of Destination Subtitle file: %2 successfully loaded in %3 seconds.</source>
+        <translation>Ciljna datoteka s podnapisi %2 je uspešno naložena v %3 s; vrstic: %1.</translation>
+    </message>
+    <message>
+        <source>Load &amp;Destination from File...</source>
+        <translation>Naloži &amp;cilj iz datoteke ...</translation>
     </message>
 </context>
 <context>

@@ -1,11 +1,12 @@
 // The code page the windows show and take row bytes in: detected for each file loaded, or chosen
 // in the Character Encoding menu.
 #include "MyLintaro/form1.h"
-#include "lists/subtitle_model.h"
 #include "document/subtitle.h"
+#include "lists/subtitle_model.h"
 #include "platform/byte_text.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QLineEdit>
 #include <QSignalBlocker>
 #include <QTextDocument>
@@ -34,21 +35,38 @@ QString EditorText(const QTextEdit* editor) {
 } // namespace
 
 void TForm1::CodePageClick(QAction* choice) {
-    if (choice == EncodingAutomatic)
-        applyCodePage(detectedCodePage.isEmpty() ? QString("UTF-8") : detectedCodePage);
-    else
-        applyCodePage(choice->data().toString());
+    QString page = choice == EncodingAutomatic ? OutModel->detectedCodePage()
+                                               : CanonicalCodePage(choice->data().toString());
+    if (page.isEmpty()) page = QStringLiteral("UTF-8");
+    // The menu chooses the destination's code page. While the source shows the same one (after
+    // a Load, an Apply or Copy Dest to Src its rows are the same text) it follows; after Load
+    // Destination it keeps the code page of its own file.
+    if (InModel->codePage() == OutModel->codePage()) InModel->setCodePage(page);
+    OutModel->setCodePage(page);
+    showDestinationCodePage();
 }
 
-void TForm1::detectCodePage(const SubtitleList& rows, std::string_view more) {
+QString TForm1::detectCodePage(const SubtitleList& rows, std::string_view more) {
     CodePageDetector detector;
     // The rows' lines as they lie in the list's bytes: the fields with the braces and line ends
     // between them, which are plain ASCII and so change nothing of what the detector learns.
     rows.forEachSpan([&detector](std::string_view bytes, bool) { detector.addText(bytes); });
     detector.addText(more);
-    detectedCodePage = detector.result();
-    EncodingAutomatic->setText(tr("Automatic: %1").arg(detectedCodePage));
-    if (EncodingAutomatic->isChecked()) applyCodePage(detectedCodePage);
+    return detector.result();
+}
+
+QString TForm1::codePageForFile(const QString& detected) const {
+    return EncodingAutomatic->isChecked() ? detected : OutModel->codePage();
+}
+
+void TForm1::showDestinationCodePage() {
+    const QString page = OutModel->codePage();
+    if (!OutModel->detectedCodePage().isEmpty())
+        EncodingAutomatic->setText(tr("Automatic: %1").arg(OutModel->detectedCodePage()));
+    if (!EncodingAutomatic->isChecked())
+        for (QAction* a : encodingGroup->actions())
+            if (a != EncodingAutomatic && a->data().toString() == page) a->setChecked(true);
+    applyCodePage(page);
 }
 
 void TForm1::applyCodePage(const QString& name) {
@@ -60,8 +78,6 @@ void TForm1::applyCodePage(const QString& name) {
     const QString editorText = EditorText(Besedilo);
     const auto editorBytes = BytesOf(editorText);
     if (!SetCodePage(name)) return;
-    InModel->reshow();
-    OutModel->reshow();
     if (zacBytes) zac->setText(BytesToQString(*zacBytes));
     if (koncBytes) konc->setText(BytesToQString(*koncBytes));
     if (editorBytes) {

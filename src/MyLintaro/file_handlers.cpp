@@ -1,14 +1,18 @@
 // Load, Save and Open Input File in Notepad.
 #include "MyLintaro/form1.h"
-#include "lists/subtitle_model.h"
 #include "document/errors.h"
 #include "document/microdvd.h"
+#include "lists/subtitle_model.h"
+#include "lists/subtitle_view.h"
 #include "platform/busy_cursor.h"
 #include "platform/byte_text.h"
 #include "platform/elapsed.h"
 
-#include <QFile>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QPushButton>
+#include <QTimer>
+#include <QUrl>
 
 #include <filesystem>
 
@@ -35,8 +39,23 @@ QStringList Filters() {
     return out;
 }
 
+// A file name as the file system's bytes: UTF-8, and a byte that came from a name that was no
+// UTF-8 (a command-line argument) as itself.
 std::filesystem::path toPath(const QString& fileName) {
-    return std::filesystem::path(QFile::encodeName(fileName).toStdString());
+    return std::filesystem::path(QStringToBytes(fileName, QStringLiteral("UTF-8")));
+}
+
+// The files a drag carries when they are one or two local files; else none.
+QStringList DraggedFiles(const QMimeData* mime) {
+    if (!mime || !mime->hasUrls()) return {};
+    const QList<QUrl> urls = mime->urls();
+    if (urls.isEmpty() || urls.size() > 2) return {};
+    QStringList files;
+    for (const QUrl& url : urls) {
+        if (!url.isLocalFile() || url.toLocalFile().isEmpty()) return {};
+        files.append(url.toLocalFile());
+    }
+    return files;
 }
 
 } // namespace
@@ -46,23 +65,87 @@ void TForm1::LoadfromFile1Click() {
                                                 OpenDialog.fileName, OpenDialog.filterIndex});
     if (!choice) return;
     OpenDialog = {choice->fileName, choice->filterIndex};
+    loadSource(OpenDialog.fileName);
+}
+
+void TForm1::LoadDestinationfromFile1Click() {
+    const auto choice =
+        dialogs.openFile(this, {tr("Open Destination Subtitle File"), Filters(),
+                                OpenDestinationDialog.fileName, OpenDestinationDialog.filterIndex});
+    if (!choice) return;
+    OpenDestinationDialog = {choice->fileName, choice->filterIndex};
+    loadDestination(OpenDestinationDialog.fileName);
+}
+
+void TForm1::openFiles(const QStringList& files) {
+    if (!files.isEmpty()) guarded([&] { loadSource(files.at(0)); });
+    if (files.size() > 1) guarded([&] { loadDestination(files.at(1)); });
+}
+
+bool TForm1::handleFileDrop(QObject* watched, QEvent* event) {
+    const QEvent::Type type = event->type();
+    if (type != QEvent::DragEnter && type != QEvent::DragMove && type != QEvent::Drop) return false;
+    if (!watched->isWidgetType() || static_cast<QWidget*>(watched)->window() != this) return false;
+    auto* widget = static_cast<QWidget*>(watched);
+    auto* drag = static_cast<QDropEvent*>(event);
+    // Text dragged into an edit field goes there as before; files are the window's.
+    if (!drag->mimeData() || !drag->mimeData()->hasUrls()) return false;
+    const QStringList files = DraggedFiles(drag->mimeData());
+    // Only a copy is taken: a file manager that moved the file would delete it after the drop.
+    if (files.isEmpty() || !(drag->possibleActions() & Qt::CopyAction)) {
+        drag->ignore();
+        return true;
+    }
+    drag->setDropAction(Qt::CopyAction);
+    drag->accept();
+    if (type == QEvent::Drop) {
+        const QPoint at = OutPrint->mapFromGlobal(widget->mapToGlobal(drag->position().toPoint()));
+        const bool onDestination = OutPrint->rect().contains(at);
+        // The files load once the drop is over: the drag's source is not kept waiting through a
+        // long load or a question.
+        QTimer::singleShot(0, this, [this, files, onDestination] {
+            if (files.size() == 1 && onDestination)
+                guarded([&] { loadDestination(files.at(0)); });
+            else
+                openFiles(files);
+        });
+    }
+    return true;
+}
+
+void TForm1::loadSource(const QString& fileName) {
+    OpenDialog.fileName = fileName;
     Button3->setEnabled(true);
+    setWindowTitle("Lintaro [" + fileName + "]");
+    loadInto(false, fileName);
+}
+
+void TForm1::loadDestination(const QString& fileName) {
+    OpenDestinationDialog.fileName = fileName;
+    loadInto(true, fileName);
+}
+
+void TForm1::loadInto(bool destination, const QString& name) {
     const BusyCursor busy;
     const Stopwatch stopwatch;
-    const QString name = OpenDialog.fileName;
-    setWindowTitle("Lintaro [" + name + "]");
-
     MicroDvdReader reader = MicroDvdReader::Open(toPath(name));
-    InModel->clear();
-    OutModel->clear();
+    if (destination) {
+        // The file opened: Save now writes the translation back where it came from.
+        SaveDialog.fileName = name;
+        setWindowTitle("Lintaro [" + OpenDialog.fileName + "] -> [" + name + "]");
+    } else {
+        InModel->clear();
+        OutModel->clear();
+    }
     SubtitleList rows;
     try {
         reader.readAll(rows);
     } catch (const ParseError& e) {
         // The line is shown in the code page of the lines before it and itself; only the 100
         // characters shown are converted, however long the line.
-        detectCodePage(rows, e.text);
+        const QString detected = detectCodePage(rows, e.text);
         rows.clear();
+        placeLoaded(destination, std::move(rows), detected, name);
         const QString text =
             CrLines(tr("This is either not a Subtitle file or corrupted Subtitle file. File "
                        "cannot be opened. Sorry.\n\nError occured in line: %1\nLine text: "
@@ -74,14 +157,38 @@ void TForm1::LoadfromFile1Click() {
         return;
     } catch (...) {
         // A read that fails part-way keeps the rows read so far.
-        detectCodePage(rows);
-        InModel->adopt(std::move(rows));
+        const QString detected = detectCodePage(rows);
+        placeLoaded(destination, std::move(rows), detected, name);
         throw;
     }
-    detectCodePage(rows);
-    InModel->adopt(std::move(rows));
-    setPanel(0, tr("%1 lines of Subtitle file: %2 successfully loaded in %3 seconds.")
-                    .arg(QString::number(InModel->count()), name, stopwatch.text()));
+    const QString detected = detectCodePage(rows);
+    placeLoaded(destination, std::move(rows), detected, name);
+    if (destination)
+        setPanel(0, tr("%1 lines of Destination Subtitle file: %2 successfully loaded in %3 "
+                       "seconds.")
+                        .arg(QString::number(OutModel->count()), name, stopwatch.text()));
+    else
+        setPanel(0, tr("%1 lines of Subtitle file: %2 successfully loaded in %3 seconds.")
+                        .arg(QString::number(InModel->count()), name, stopwatch.text()));
+}
+
+void TForm1::placeLoaded(bool destination, SubtitleList rows, const QString& detected,
+                         const QString& fileName) {
+    const QString page = codePageForFile(detected);
+    if (destination) {
+        replaceDestination({std::move(rows), page, detected, fileName});
+        return;
+    }
+    InModel->swapContents({std::move(rows), page, detected, fileName});
+    // Load empties the destination; what is typed or applied into it is in the source's page.
+    OutModel->swapContents({{}, page, detected, {}});
+    showDestinationCodePage();
+}
+
+ListContents TForm1::replaceDestination(ListContents contents) {
+    ListContents previous = OutModel->swapContents(std::move(contents));
+    showDestinationCodePage();
+    return previous;
 }
 
 void TForm1::SavetoFile1Click() {
@@ -107,6 +214,7 @@ void TForm1::SavetoFile1Click() {
     WriteMicroDvd(toPath(target), OutModel->list());
     setPanel(0, tr("%1 lines were successfully saved to file: %2.")
                     .arg(QString::number(OutModel->count()), target));
+    OutModel->setFileName(target);
     setWindowTitle("Lintaro [" + OpenDialog.fileName + "] -> [" + target + "]");
 }
 

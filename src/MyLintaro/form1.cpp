@@ -98,6 +98,7 @@ TForm1::TForm1(Dialogs& dialogs, QWidget* parent) : QMainWindow(parent), dialogs
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setAttribute(Qt::WA_QuitOnClose, true);
+    setAcceptDrops(true);
 
     InModel = new SubtitleModel(this);
     OutModel = new SubtitleModel(this);
@@ -163,6 +164,8 @@ void TForm1::createMenu() {
 
     File1 = menu("File1", tr("&File"));
     LoadfromFile1 = item(File1, "LoadfromFile1", tr("&Load from File..."));
+    LoadDestinationfromFile1 =
+        item(File1, "LoadDestinationfromFile1", tr("Load &Destination from File..."));
     SavetoFile1 = item(File1, "SavetoFile1", tr("&Save to File..."));
     separator(File1, "N4");
     OpenInputFileinNotepad1 =
@@ -173,6 +176,7 @@ void TForm1::createMenu() {
     separator(File1, "N2");
     Exit1 = item(File1, "Exit1", tr("&Exit"));
     LoadfromFile1->setIcon(ColourIcon("open"));
+    LoadDestinationfromFile1->setIcon(ColourIcon("open"));
     SavetoFile1->setIcon(ColourIcon("save"));
     OpenInputFileinNotepad1->setIcon(ColourIcon("text"));
     PrintDestinationSubtitles1->setIcon(ColourIcon("print"));
@@ -477,6 +481,7 @@ void TForm1::bindEvents() {
         connect(sender, signal, this, [this, handler] { runFromControl(handler); });
     };
     bind(LoadfromFile1, &QAction::triggered, &TForm1::LoadfromFile1Click);
+    bind(LoadDestinationfromFile1, &QAction::triggered, &TForm1::LoadDestinationfromFile1Click);
     bind(SavetoFile1, &QAction::triggered, &TForm1::SavetoFile1Click);
     bind(OpenInputFileinNotepad1, &QAction::triggered, &TForm1::OpenInputFileinNotepad1Click);
     bind(PrintDestinationSubtitles1, &QAction::triggered, &TForm1::PrintDestinationSubtitles1Click);
@@ -561,6 +566,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride)
         if (handleEditShortcut(watched, event)) return true;
     if (watched == RightInd && handleRulerMouse(watched, event)) return true;
+    if (handleFileDrop(watched, event)) return true;
     return QMainWindow::eventFilter(watched, event);
 }
 

@@ -6,6 +6,7 @@
 
 #include <QMainWindow>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -36,6 +37,7 @@ class FindReplaceDialog;
 class Thelpform;
 class TPrintForm;
 class SubtitleModel;
+struct ListContents;
 struct SubtitleRow;
 class SubtitleList;
 class SubtitleView;
@@ -67,6 +69,19 @@ public:
     };
     const FileDialogState& openDialogState() const { return OpenDialog; }
     const FileDialogState& saveDialogState() const { return SaveDialog; }
+    const FileDialogState& openDestinationDialogState() const { return OpenDestinationDialog; }
+
+    // Loads the source file and then, when given, the destination file, each as its command
+    // loads it and with its messages; a failure in the first does not stop the second.
+    void openFiles(const QStringList& files);
+    // Loads a file as Load loads it, into the source list, with the same messages.
+    void loadSource(const QString& fileName);
+    // Loads a file as Load Destination loads it, into the destination list only.
+    void loadDestination(const QString& fileName);
+    // Every replacement of the whole destination list by a file goes through here: the list's
+    // rows, code page and file name become `contents`, the window shows the destination's code
+    // page, and the list's previous contents are handed back.
+    lintaro::ListContents replaceDestination(lintaro::ListContents contents);
 
     // Runs a handler the way every control runs it: a failure that escapes it is shown in the
     // general error report, and the program goes on.
@@ -80,6 +95,7 @@ public slots:
     void Button1Click();
     // Files.
     void LoadfromFile1Click();
+    void LoadDestinationfromFile1Click();
     void SavetoFile1Click();
     void OpenInputFileinNotepad1Click();
     void OpenButtonClick() {}
@@ -134,6 +150,10 @@ public slots:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Files dragged over the window and dropped on it: one on the destination list is Load
+    // Destination, one elsewhere is Load, two are the source and then the destination; any
+    // other drag of files is refused.
+    bool handleFileDrop(QObject* watched, QEvent* event);
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -145,10 +165,19 @@ private:
     void BesediloContextMenu(const QPoint& pos);
     // Shows a row that a search found: selected in both lists, in view, in the edit fields.
     void showFoundRow(std::size_t row);
-    // Detects the code page of a file's rows (plus a line that did not parse) and, in automatic
-    // mode, makes it current.
-    void detectCodePage(const lintaro::SubtitleList& rows, std::string_view more = {});
-    // Makes a code page current and shows the lists and the edit fields again from their bytes.
+    // The code page detected for a file's rows (plus a line that did not parse).
+    QString detectCodePage(const lintaro::SubtitleList& rows, std::string_view more = {});
+    // The code page a list read from a file is shown in: the detected one in automatic mode,
+    // else the one chosen in the menu.
+    QString codePageForFile(const QString& detected) const;
+    // Reads a file into the source list (Load) or the destination list (Load Destination).
+    void loadInto(bool destination, const QString& fileName);
+    void placeLoaded(bool destination, lintaro::SubtitleList rows, const QString& detected,
+                     const QString& fileName);
+    // The menu and the edit fields follow the destination list's code page: its check mark, the
+    // automatic item's text, and the code page typed text is encoded in.
+    void showDestinationCodePage();
+    // Makes a code page current and shows the edit fields again from their bytes.
     void applyCodePage(const QString& name);
     void createToolBar();
     void createListArea();
@@ -184,15 +213,16 @@ private:
 
     lintaro::SubtitleModel* InModel = nullptr;
     lintaro::SubtitleModel* OutModel = nullptr;
-    FileDialogState OpenDialog, SaveDialog;
+    FileDialogState OpenDialog, SaveDialog, OpenDestinationDialog;
     lintaro::FontChoice fonti;
     lintaro::FindReplaceDialog* zamenjaj = nullptr;
 
     // Menu.
     QMenuBar* MainMenu1 = nullptr;
     QMenu *File1 = nullptr, *Edit1 = nullptr, *View1 = nullptr, *Help1 = nullptr;
-    QAction *LoadfromFile1 = nullptr, *SavetoFile1 = nullptr, *OpenInputFileinNotepad1 = nullptr,
-            *PrintDestinationSubtitles1 = nullptr, *Exit1 = nullptr;
+    QAction *LoadfromFile1 = nullptr, *LoadDestinationfromFile1 = nullptr, *SavetoFile1 = nullptr,
+            *OpenInputFileinNotepad1 = nullptr, *PrintDestinationSubtitles1 = nullptr,
+            *Exit1 = nullptr;
     QAction *mmod = nullptr, *madd = nullptr, *mdel = nullptr;
     QAction *SetSourceDestinationwindowFont1 = nullptr, *SetEditingSubtitlefont1 = nullptr,
             *Hor = nullptr, *Ver = nullptr;
@@ -200,7 +230,6 @@ private:
     QMenu* CharacterEncoding1 = nullptr;
     QActionGroup* encodingGroup = nullptr;
     QAction* EncodingAutomatic = nullptr;
-    QString detectedCodePage; // of the last file loaded; empty before the first Load
     QMenu* Spelling1 = nullptr;
     QActionGroup* spellingGroup = nullptr;
     QAction *SpellingNone = nullptr, *FindMisspelling1 = nullptr;

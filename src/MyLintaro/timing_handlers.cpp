@@ -87,6 +87,10 @@ void TForm1::Button3Click() {
 
     // The old destination rows go before the new ones are built: the two are never held at once.
     OutModel->clear();
+    // The new rows are the source's bytes: they keep the source's code page.
+    OutModel->setCodePage(InModel->codePage());
+    OutModel->setDetectedCodePage(InModel->detectedCodePage());
+    showDestinationCodePage();
     SubtitleList rows;
     try {
         RetimeList(InModel->list(), params, rows);
@@ -110,5 +114,7 @@ void TForm1::Button1Click() {
     const BusyCursor busy;
     const Stopwatch stopwatch;
     InModel->adopt(OutModel->list());
+    InModel->setCodePage(OutModel->codePage());
+    InModel->setDetectedCodePage(OutModel->detectedCodePage());
     setPanel(0, tr("Subtitles Applyed back in %1 seconds.").arg(stopwatch.text()));
 }

@@ -1,16 +1,57 @@
-// Start-up: the application's title, desktop entry and icon, the translations for the user's
-// language, the four windows in their order, then the event loop.
+// Start-up: the command line, the application's title, desktop entry and icon, the translations
+// for the user's language, the four windows in their order, the files named on the command line,
+// then the event loop.
 #include "MyLintaro/app_windows.h"
 #include "MyLintaro/form1.h"
 #include "platform/app_identity.h"
+#include "platform/command_line.h"
 #include "platform/qt_dialogs.h"
 #include "platform/secondary_window.h"
 #include "platform/translations.h"
 
 #include <QApplication>
+#include <QTimer>
+
+#include <cstdio>
+
+namespace {
+
+void print(std::FILE* stream, const QString& text) {
+    std::fputs(text.toLocal8Bit().constData(), stream);
+    std::fflush(stream);
+}
+
+// Answers --help, --version or a wrong command line without opening any window.
+int answerCommandLine(int argc, char** argv, const lintaro::CommandLine& line) {
+    argc = 1;
+    const QCoreApplication app(argc, argv);
+    lintaro::Translations translations;
+    translations.install(lintaro::SystemUiLanguages());
+    switch (line.kind) {
+    case lintaro::CommandLine::Kind::Help:
+        print(stdout, lintaro::CommandLineHelp());
+        return 0;
+    case lintaro::CommandLine::Kind::Version:
+        print(stdout, lintaro::CommandLineVersion());
+        return 0;
+    default:
+        print(stderr, line.error + u'\n' + lintaro::CommandLineUsage());
+        return 2;
+    }
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments.append(lintaro::ArgumentToFileName(argv[i]));
+    const lintaro::CommandLine line = lintaro::ParseCommandLine(arguments);
+    if (line.kind != lintaro::CommandLine::Kind::Run) return answerCommandLine(argc, argv, line);
+
+    // Qt reads no option of its own from the command line: every argument is the program's.
+    int qtArgc = 1;
+    QApplication app(qtArgc, argv);
     lintaro::SetUpApplicationIdentity();
     lintaro::Translations translations;
     translations.install(lintaro::SystemUiLanguages());
@@ -20,6 +61,10 @@ int main(int argc, char** argv) {
     TForm1* form = windows.Form1;
     lintaro::CentreOnScreen(form);
     form->show();
+    // The window is up before the files load, so that a long load shows its wait cursor and a
+    // file that does not parse asks its question over the window.
+    if (!line.files.isEmpty())
+        QTimer::singleShot(0, form, [form, files = line.files] { form->openFiles(files); });
     const int result = QApplication::exec();
     delete form;
     return result;

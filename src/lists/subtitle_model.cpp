@@ -13,9 +13,9 @@ namespace {
 // column is far narrower, and converting a huge text on every paint would freeze the window.
 constexpr qsizetype kCellChars = 4000;
 
-QString CellText(std::string_view bytes) {
+QString CellText(std::string_view bytes, const QString& codePage) {
     bool cut = false;
-    QString text = BytesToQStringPrefix(bytes, kCellChars, &cut);
+    QString text = BytesToQStringPrefix(bytes, kCellChars, &cut, codePage);
     if (cut) text += QChar(0x2026);
     return text;
 }
@@ -125,12 +125,30 @@ QVariant SubtitleModel::data(const QModelIndex& index, int role) const {
     const RowView row = list_.at(std::size_t(index.row()));
     switch (index.column()) {
     case 0:
-        return CellText(row.start);
+        return CellText(row.start, codePage_);
     case 1:
-        return CellText(row.end);
+        return CellText(row.end, codePage_);
     default:
-        return CellText(row.text);
+        return CellText(row.text, codePage_);
     }
+}
+
+void SubtitleModel::setCodePage(const QString& name) {
+    if (name == codePage_) return;
+    codePage_ = name;
+    reshow();
+}
+
+ListContents SubtitleModel::swapContents(ListContents contents) {
+    // An empty list that stays empty shows nothing new: the views hear of no reset.
+    const bool reset = list_.count() > 0 || contents.rows.count() > 0;
+    if (reset) beginResetModel();
+    std::swap(list_, contents.rows);
+    std::swap(codePage_, contents.codePage);
+    std::swap(detected_, contents.detectedCodePage);
+    std::swap(fileName_, contents.fileName);
+    if (reset) endResetModel();
+    return contents;
 }
 
 void SubtitleModel::reshow() {

@@ -3,6 +3,7 @@
 #include "document/subtitle.h"
 
 #include <QAbstractTableModel>
+#include <QString>
 
 #include <functional>
 #include <string_view>
@@ -10,6 +11,16 @@
 namespace lintaro {
 
 class CaselessNeedle;
+
+// A whole list as one value: its rows, the code page they are shown and typed in, the code page
+// detected for their file, and the file they came from (empty when none). A command that
+// replaces a list swaps one of these, so that the list's earlier state can come back whole.
+struct ListContents {
+    SubtitleList rows;
+    QString codePage = QStringLiteral("UTF-8");
+    QString detectedCodePage;
+    QString fileName;
+};
 
 class SubtitleModel : public QAbstractTableModel {
     Q_OBJECT
@@ -30,13 +41,22 @@ public:
     void setText(std::size_t i, std::string_view text);
     // Runs edit(i, text, changed) on the subtitle text of every row; where it returns true, the
     // row's text becomes `changed`. The views hear of the changed rows once.
-    void editTexts(
-        const std::function<bool(std::size_t, std::string_view, std::string&)>& edit);
+    void editTexts(const std::function<bool(std::size_t, std::string_view, std::string&)>& edit);
     void assign(const std::vector<SubtitleRow>& rows);
     // Takes over a whole list built elsewhere (a Load, an Apply).
     void adopt(SubtitleList list);
     // Tells the views that every cell reads differently (the code page changed); rows stay.
     void reshow();
+
+    // The code page this list's rows are shown in (an offered name); a change re-shows them.
+    const QString& codePage() const { return codePage_; }
+    void setCodePage(const QString& name);
+    const QString& detectedCodePage() const { return detected_; }
+    void setDetectedCodePage(const QString& name) { detected_ = name; }
+    const QString& fileName() const { return fileName_; }
+    void setFileName(const QString& name) { fileName_ = name; }
+    // Replaces the whole list, rows and all, in one reset, and hands back what it held.
+    ListContents swapContents(ListContents contents);
     // Replaces the first occurrence of the needle in the text of every row and returns how many
     // rows changed; one change notice covers them all.
     std::size_t replaceFirstInTexts(const CaselessNeedle& needle, std::string_view replacement);
@@ -50,6 +70,9 @@ public:
 
 private:
     SubtitleList list_;
+    QString codePage_ = QStringLiteral("UTF-8");
+    QString detected_;
+    QString fileName_;
 };
 
 } // namespace lintaro

@@ -272,8 +272,8 @@ std::string EncodeEightBit(const EightBitTable& table, const QString& text) {
 }
 
 // The number of leading bytes that make up the first maxChars characters.
-std::size_t PrefixLength(std::string_view bytes, qsizetype maxChars) {
-    if (current) return std::min(bytes.size(), std::size_t(std::max<qsizetype>(maxChars, 0)));
+std::size_t PrefixLength(std::string_view bytes, qsizetype maxChars, const EightBitTable* table) {
+    if (table) return std::min(bytes.size(), std::size_t(std::max<qsizetype>(maxChars, 0)));
     const auto* const begin = reinterpret_cast<const unsigned char*>(bytes.data());
     const auto* p = begin;
     const auto* const end = p + bytes.size();
@@ -357,9 +357,47 @@ std::string QStringToBytes(const QString& text) {
 }
 
 QString BytesToQStringPrefix(std::string_view bytes, qsizetype maxChars, bool* cut) {
-    const std::size_t length = PrefixLength(bytes, maxChars);
+    const std::size_t length = PrefixLength(bytes, maxChars, current);
     if (cut) *cut = length < bytes.size();
     return BytesToQString(bytes.substr(0, length));
+}
+
+namespace {
+
+// The table of a code page named by any spelling; an unknown name is the current code page.
+const EightBitTable* TableNamed(const QString& codePage) {
+    if (current && current->display == codePage) return current;
+    bool found = false;
+    const EightBitTable* table = registry().find(codePage, &found);
+    return found ? table : current;
+}
+
+} // namespace
+
+QString BytesToQString(std::string_view bytes, const QString& codePage) {
+    const EightBitTable* table = TableNamed(codePage);
+    return table ? DecodeEightBit(*table, bytes) : DecodeUtf8(bytes);
+}
+
+std::string QStringToBytes(const QString& text, const QString& codePage) {
+    const EightBitTable* table = TableNamed(codePage);
+    return table ? EncodeEightBit(*table, text) : EncodeUtf8(text);
+}
+
+QString BytesToQStringPrefix(std::string_view bytes, qsizetype maxChars, bool* cut,
+                             const QString& codePage) {
+    const EightBitTable* table = TableNamed(codePage);
+    const std::size_t length = PrefixLength(bytes, maxChars, table);
+    if (cut) *cut = length < bytes.size();
+    bytes = bytes.substr(0, length);
+    return table ? DecodeEightBit(*table, bytes) : DecodeUtf8(bytes);
+}
+
+QString CanonicalCodePage(const QString& name) {
+    bool found = false;
+    const EightBitTable* table = registry().find(name, &found);
+    if (!found) return {};
+    return table ? table->display : QString::fromLatin1(kUtf8.display);
 }
 
 namespace {
@@ -414,9 +452,8 @@ void CodePageDetector::addText(std::string_view text) {
         const std::size_t lf = text.substr(lo, at - lo).rfind('\n');
         const std::size_t begin = lf == std::string_view::npos ? lo : lo + lf + 1;
         const std::size_t next = text.substr(at, kSampleContext).find('\n');
-        std::size_t end = next == std::string_view::npos
-                              ? std::min(text.size(), at + kSampleContext)
-                              : at + next;
+        std::size_t end =
+            next == std::string_view::npos ? std::min(text.size(), at + kSampleContext) : at + next;
         end = std::min(end, begin + (kSampleBytes - sample_.size()));
         sample_.append(text.substr(begin, end - begin));
         sample_ += '\n';

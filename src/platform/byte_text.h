@@ -44,6 +44,15 @@ std::string QStringToBytes(const QString& text);
 // converting only those; *cut tells whether anything was left off.
 QString BytesToQStringPrefix(std::string_view bytes, qsizetype maxChars, bool* cut = nullptr);
 
+// The same in a named code page (any spelling of an offered one; another name is the current
+// code page): each list shows and takes its rows in its own file's code page.
+QString BytesToQString(std::string_view bytes, const QString& codePage);
+std::string QStringToBytes(const QString& text, const QString& codePage);
+QString BytesToQStringPrefix(std::string_view bytes, qsizetype maxChars, bool* cut,
+                             const QString& codePage);
+// An offered code page's display name for any spelling of it; empty for one not offered.
+QString CanonicalCodePage(const QString& name);
+
 // A character the current code page cannot hold. message() names the character and the code page.
 struct CodePageError : Error {
     CodePageError(char32_t character, const QString& codePage);

@@ -488,6 +488,7 @@ TEST_F(CodePageTest, AnErrorReportShowsEveryCharacterItQuotes) {
     for (const Case& c : cases) {
         dialogs.messages.clear();
         setSource({{c.start, "50", "text"}});
+        form->inModel()->setCodePage("Windows-1252"); // Apply carries it to the destination
         find<QPushButton>("Button3")->setEnabled(true);
         apply();
         ASSERT_FALSE(dialogs.messages.empty());

@@ -49,8 +49,8 @@ grep -q '<svg' "$share/icons/hicolor/scalable/apps/$id.svg" || fail "the scalabl
 
 # The desktop entry says what the desktop needs, and is valid.
 entry=$share/applications/$id.desktop
-for line in "Type=Application" "Name=Lintaro" "GenericName=Subtitle Editor" "Exec=lintaro" \
-    "Icon=$id" "Terminal=false" "Categories=AudioVideo;Video;Qt;" "StartupWMClass=Lintaro"; do
+for line in "Type=Application" "Name=Lintaro" "GenericName=Subtitle Editor" "Exec=lintaro %F" \
+    "MimeType=text/x-microdvd;" "Icon=$id" "Terminal=false" "Categories=AudioVideo;Video;Qt;" "StartupWMClass=Lintaro"; do
     grep -qxF "$line" "$entry" || fail "$entry: no line '$line'"
 done
 grep -q '^Comment=.' "$entry" || fail "$entry: no Comment"
@@ -59,6 +59,23 @@ appstreamcli validate --no-net "$share/metainfo/$id.metainfo.xml" ||
     fail "appstreamcli validate $share/metainfo/$id.metainfo.xml"
 grep -qF "<launchable type=\"desktop-id\">$id.desktop</launchable>" \
     "$share/metainfo/$id.metainfo.xml" || fail "the metainfo does not name the desktop entry"
+grep -qF "<mediatype>text/x-microdvd</mediatype>" "$share/metainfo/$id.metainfo.xml" ||
+    fail "the metainfo does not provide the MicroDVD type"
+
+# A desktop whose XDG data folders name the installed share folder offers the program for
+# MicroDVD files (the type comes from the system's shared MIME database; the entry's TryExec
+# finds the program on the PATH, as it would after an install into /usr). GIO reads the types
+# from the folder's mimeinfo.cache, which a package's trigger writes with update-desktop-database.
+if command -v gio >/dev/null && command -v update-desktop-database >/dev/null; then
+    update-desktop-database "$share/applications" || fail "update-desktop-database"
+    PATH="$root$prefix/bin:$PATH" XDG_DATA_HOME="$tmp/data" XDG_CONFIG_HOME="$tmp/config" \
+        XDG_DATA_DIRS="$share:${XDG_DATA_DIRS:-/usr/local/share:/usr/share}" \
+        gio mime text/x-microdvd >"$tmp/gio" 2>&1 || true
+    grep -qF "$id.desktop" "$tmp/gio" ||
+        { cat "$tmp/gio" >&2; fail "gio mime text/x-microdvd does not name $id.desktop"; }
+else
+    echo "note: gio or update-desktop-database missing: the MicroDVD type was not checked"
+fi
 
 # The installed program starts offscreen and keeps running, without complaints (a missing
 # picture or plugin would be reported on standard error).
