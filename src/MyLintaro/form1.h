@@ -41,6 +41,7 @@ class SubtitleList;
 class SubtitleView;
 class SpellChecker;
 class SpellingHighlighter;
+class StatusPanels;
 class UpDown;
 } // namespace lintaro
 
@@ -253,5 +254,6 @@ private:
 
     // Status bar.
     QStatusBar* status = nullptr;
+    lintaro::StatusPanels* statusRow = nullptr;
     QLabel* statusPanels[3] = {};
 };
