@@ -83,9 +83,11 @@ void StatusPanels::fit() {
         w[i] = std::max(widths_[i], panels_[i]->sizeHint().width());
         others += w[i];
     }
-    // The first gives up what they need beyond the bar; the last takes what is left.
-    w[0] = std::clamp(width() - others, 0, widths_[0]);
-    if (n > 1) w[n - 1] = std::max(w[n - 1], width() - w[0] - (others - w[n - 1]));
+    // The first gives up what they need beyond the bar; the last takes what is left. Before the
+    // bar has laid the row out, it is as wide as the planned widths.
+    const int room = std::max(width(), sizeHint().width());
+    w[0] = std::clamp(room - others, 0, widths_[0]);
+    if (n > 1) w[n - 1] = std::max(w[n - 1], room - w[0] - (others - w[n - 1]));
     int x = 0;
     for (std::size_t i = 0; i < n; ++i) {
         panels_[i]->setGeometry(x, 0, w[i], height());
