@@ -143,7 +143,7 @@ void BM_PrintPages(benchmark::State& state) {
 }
 
 BENCHMARK(BM_PrintListing)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_PrintWindowOpen)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_PrintWindowOpen)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 BENCHMARK(BM_SetPlainTextBaseline)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ListingText)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_PrintPages)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
