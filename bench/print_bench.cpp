@@ -1,5 +1,6 @@
-// The print window with a million rows: rebuilding its listing beside a bare setPlainText of the
-// same text into a like text box, and printing a long listing into a PDF file. Runs offscreen.
+// The print window with a million rows: opening it, rebuilding its whole listing beside a bare
+// setPlainText of the same text into a like text box, and printing a long listing into a PDF
+// file. Runs offscreen.
 #include "MyLintaro/app_windows.h"
 #include "MyLintaro/form1.h"
 #include "lists/subtitle_model.h"
@@ -49,6 +50,7 @@ struct Windows {
         windows.Form1->inModel()->assign(GeneratedRows(kRows));
         windows.Form1->show();
         windows.PrintForm->show(); // builds the listing once
+        windows.PrintForm->finishListing();
         QApplication::processEvents();
     }
 };
@@ -69,13 +71,35 @@ void LikePrintText(QPlainTextEdit& box) {
     QApplication::processEvents();
 }
 
+// The whole listing rebuilt, every piece of it.
 void BM_PrintListing(benchmark::State& state) {
     lintaro::TPrintForm* form = windows().windows.PrintForm;
     for (auto _ : state) {
         form->popravi();
+        form->finishListing();
         QApplication::processEvents();
     }
     state.counters["rows"] = double(kRows);
+}
+
+// Opening the print window on a million rows, after it was closed with its listing complete:
+// from show() until it is drawn with its first rows.
+void BM_PrintWindowOpen(benchmark::State& state) {
+    lintaro::TPrintForm* form = windows().windows.PrintForm;
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (!form->isVisible()) form->show();
+        form->finishListing();
+        QApplication::processEvents();
+        form->hide();
+        QApplication::processEvents();
+        state.ResumeTiming();
+        form->show();
+        form->repaint();
+        QApplication::processEvents();
+    }
+    state.counters["rows"] = double(kRows);
+    state.counters["complete"] = form->listingComplete() ? 1 : 0;
 }
 
 void BM_SetPlainTextBaseline(benchmark::State& state) {
@@ -119,6 +143,7 @@ void BM_PrintPages(benchmark::State& state) {
 }
 
 BENCHMARK(BM_PrintListing)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_PrintWindowOpen)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 BENCHMARK(BM_SetPlainTextBaseline)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ListingText)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_PrintPages)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);

@@ -7,6 +7,7 @@
 
 #include "lists/subtitle_model.h"
 #include "lists/subtitle_view.h"
+#include "MyLintaro/status_panels.h"
 #include "MyLintaro/toolbar_icons.h"
 #include "MyLintaro/up_down.h"
 #include "platform/byte_text.h"
@@ -424,23 +425,13 @@ void TForm1::createStatusBar() {
     status->setSizeGripEnabled(false);
     status->setFixedHeight(kStatusHeight);
     setStatusBar(status);
-    // The panels touch: one row without the spacing the status bar puts between its widgets.
-    auto* row = new QWidget(status);
-    row->setObjectName("statusPanels");
-    auto* layout = new QHBoxLayout(row);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    const int widths[3] = {500, 80, 50};
-    for (int i = 0; i < 3; ++i) {
-        auto* panel = new QLabel(row);
-        panel->setObjectName(QString("statusPanel%1").arg(i));
-        panel->setTextFormat(Qt::PlainText);
-        panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        panel->setFixedWidth(widths[i]);
-        layout->addWidget(panel);
-        statusPanels[i] = panel;
-    }
-    status->addWidget(row);
+    // The panels touch: one row without the spacing the status bar puts between its widgets,
+    // reaching the bar's right edge.
+    statusRow = new StatusPanels(status, {500, 80, 50});
+    statusRow->setObjectName("statusPanels");
+    for (int i = 0; i < 3; ++i)
+        statusPanels[i] = statusRow->panel(i);
+    status->addWidget(statusRow, 1);
     setPanel(0, tr(kGreeting));
 }
 
@@ -546,7 +537,7 @@ QString TForm1::panelText(int panel) const {
 }
 
 void TForm1::setPanel(int panel, const QString& text) {
-    statusPanels[panel]->setText(text);
+    statusRow->setText(panel, text);
 }
 
 std::string TForm1::fieldBytes(const QLineEdit* field) const {

@@ -43,6 +43,7 @@ class SubtitleList;
 class SubtitleView;
 class SpellChecker;
 class SpellingHighlighter;
+class StatusPanels;
 class UpDown;
 } // namespace lintaro
 
@@ -282,5 +283,6 @@ private:
 
     // Status bar.
     QStatusBar* status = nullptr;
+    lintaro::StatusPanels* statusRow = nullptr;
     QLabel* statusPanels[3] = {};
 };

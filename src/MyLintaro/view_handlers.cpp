@@ -32,18 +32,26 @@ void markTiling(QAction* chosen, QAction* other) {
     chosen->setChecked(true);
 }
 
+// Each list keeps its selected row in view in its new size.
+void keepSelectedRowsInView(std::initializer_list<SubtitleView*> views) {
+    for (SubtitleView* view : views)
+        view->scrollRowIntoView(view->selectedRow());
+}
+
 } // namespace
 
 void TForm1::HorClick() {
     markTiling(Hor, Ver);
     InPrint->setGeometry(8, 0, 633, 113);
     OutPrint->setGeometry(8, 120, 633, 113);
+    keepSelectedRowsInView({InPrint, OutPrint});
 }
 
 void TForm1::VerClick() {
     markTiling(Ver, Hor);
     InPrint->setGeometry(8, 16, 313, 217);
     OutPrint->setGeometry(328, 16, 313, 217);
+    keepSelectedRowsInView({InPrint, OutPrint});
 }
 
 namespace {

@@ -186,10 +186,10 @@ QRect FlatTreeView::visualRect(const QModelIndex& index) const {
                  columnWidth(index.column()), rowHeight_);
 }
 
-void FlatTreeView::scrollTo(const QModelIndex& index, ScrollHint hint) {
-    if (!index.isValid() || index.model() != model() || index.parent() != rootIndex()) return;
+bool FlatTreeView::scrollToRow(const QModelIndex& index, ScrollHint hint) {
+    if (!index.isValid() || index.model() != model() || index.parent() != rootIndex()) return false;
     executeDelayedItemsLayout();
-    if (rowHeight_ <= 0) return;
+    if (rowHeight_ <= 0) return false;
     const int row = index.row();
     const int height = viewport()->height();
     QScrollBar* vbar = verticalScrollBar();
@@ -221,6 +221,11 @@ void FlatTreeView::scrollTo(const QModelIndex& index, ScrollHint hint) {
             value += top - (height - rowHeight_) / 2;
         vbar->setValue(static_cast<int>(std::clamp<long long>(value, 0, INT_MAX)));
     }
+    return true;
+}
+
+void FlatTreeView::scrollTo(const QModelIndex& index, ScrollHint hint) {
+    if (!scrollToRow(index, hint)) return;
 
     // Horizontally, the cell's column comes into view.
     if (header()->count() == 0 || isColumnHidden(index.column())) return;

@@ -60,6 +60,10 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     bool viewportEvent(QEvent* event) override;
 
+    // The vertical part of scrollTo: brings the index's row into view as the hint says, leaving
+    // the sideways scrolling alone. False where there is nothing to scroll to.
+    bool scrollToRow(const QModelIndex& index, ScrollHint hint);
+
     int rowCountShown() const;
     // The row at a viewport y, or -1 past the last row.
     int rowAtY(int y) const;

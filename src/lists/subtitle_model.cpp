@@ -95,6 +95,46 @@ void SubtitleModel::adopt(SubtitleList list) {
     endResetModel();
 }
 
+std::optional<std::size_t> SubtitleModel::findStartingWith(int column, const QString& prefix,
+                                                          std::size_t from) const {
+    const std::size_t n = list_.count();
+    if (n == 0 || column < 0 || column >= 3) return std::nullopt;
+    const auto field = [this, column](std::size_t i) {
+        const RowView row = list_.at(i);
+        return column == 0 ? row.start : column == 1 ? row.end : row.text;
+    };
+    // An ASCII byte reads as itself in every code page on offer, so a cell that begins with one
+    // can match only where that byte and the prefix's first character fold alike; the other
+    // cells are converted as far as the prefix reaches and compared as the display text is.
+    bool firstMayMatch[128];
+    for (int b = 0; b < 128; ++b)
+        firstMayMatch[b] = true;
+    const bool shortPrefix = prefix.size() < kCellChars;
+    if (!prefix.isEmpty() && shortPrefix) {
+        const char32_t first = prefix.at(0).isHighSurrogate() && prefix.size() > 1 &&
+                                       prefix.at(1).isLowSurrogate()
+                                   ? QChar::surrogateToUcs4(prefix.at(0), prefix.at(1))
+                                   : char32_t(prefix.at(0).unicode());
+        const char32_t folded = QChar::toCaseFolded(first);
+        for (int b = 0; b < 128; ++b)
+            firstMayMatch[b] = QChar::toCaseFolded(char32_t(b)) == folded;
+    }
+    const auto matches = [&](std::string_view bytes) {
+        if (prefix.isEmpty()) return true;
+        if (!shortPrefix) return CellText(bytes).startsWith(prefix, Qt::CaseInsensitive);
+        if (bytes.empty()) return false;
+        const auto b = static_cast<unsigned char>(bytes.front());
+        if (b < 128 && !firstMayMatch[b]) return false;
+        return BytesToQStringPrefix(bytes, prefix.size()).startsWith(prefix, Qt::CaseInsensitive);
+    };
+    from = std::min(from, n);
+    for (std::size_t i = from; i < n; ++i)
+        if (matches(field(i))) return i;
+    for (std::size_t i = 0; i < from; ++i)
+        if (matches(field(i))) return i;
+    return std::nullopt;
+}
+
 QModelIndex SubtitleModel::index(int row, int column, const QModelIndex& parent) const {
     // A flat table: the views ask for every row's index when they lay the list out.
     if (parent.isValid() || row < 0 || column < 0 || column >= 3 ||

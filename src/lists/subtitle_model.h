@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 #include <string_view>
 
 namespace lintaro {
@@ -60,6 +61,13 @@ public:
     // Replaces the first occurrence of the needle in the text of every row and returns how many
     // rows changed; one change notice covers them all.
     std::size_t replaceFirstInTexts(const CaselessNeedle& needle, std::string_view replacement);
+
+    // The first row, from row `from` to the last and then from the first, whose cell in the
+    // column reads as starting with the prefix, case aside, as match() with MatchStartsWith and
+    // MatchWrap finds it; nullopt where there is none. Reads the rows' bytes in the store and
+    // converts only the few cells that can match.
+    std::optional<std::size_t> findStartingWith(int column, const QString& prefix,
+                                                std::size_t from) const;
 
     QModelIndex index(int row, int column, const QModelIndex& parent = {}) const override;
     int rowCount(const QModelIndex& parent = {}) const override;

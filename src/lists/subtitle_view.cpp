@@ -2,10 +2,12 @@
 
 #include "lists/subtitle_model.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <QStyledItemDelegate>
 
 #include <algorithm>
@@ -83,6 +85,47 @@ void SubtitleView::selectRow(int row) {
 void SubtitleView::scrollRowIntoView(int row) {
     if (!model() || row < 0 || row >= model()->rowCount()) return;
     scrollTo(model()->index(row, 0), QAbstractItemView::EnsureVisible);
+}
+
+void SubtitleView::scrollTo(const QModelIndex& index, ScrollHint hint) {
+    // The tree view would also bring the cell's column into view: a click on a row's text
+    // would push Start and End out of the list.
+    scrollToRow(index, hint);
+}
+
+void SubtitleView::reset() {
+    FlatTreeView::reset();
+    verticalScrollBar()->setValue(0);
+}
+
+void SubtitleView::keyboardSearch(const QString& search) {
+    // As the item view does it, step by step; only the look for a matching row differs.
+    const auto* rows = qobject_cast<const SubtitleModel*>(model());
+    if (!rows) {
+        FlatTreeView::keyboardSearch(search);
+        return;
+    }
+    const int count = rows->rowCount();
+    if (count == 0) return;
+    const QModelIndex current = currentIndex();
+    const QModelIndex start = current.isValid() ? current : rows->index(0, 0);
+    bool skipRow = false;
+    const bool timed = typedAheadTime_.isValid();
+    const qint64 elapsed = timed ? typedAheadTime_.restart() : 0;
+    if (!timed) typedAheadTime_.start();
+    if (search.isEmpty() || !timed || elapsed > QApplication::keyboardInputInterval()) {
+        typedAhead_ = search; // a new search starts below the current row
+        skipRow = current.isValid();
+    } else {
+        typedAhead_ += search;
+    }
+    // The same letter again and again steps through the rows that begin with it.
+    if (typedAhead_.size() > 1 && typedAhead_.count(typedAhead_.back()) == typedAhead_.size())
+        skipRow = true;
+    int from = start.row();
+    if (skipRow) from = from < count - 1 ? from + 1 : 0;
+    const auto found = rows->findStartingWith(start.column(), typedAhead_, std::size_t(from));
+    if (found) setCurrentIndex(rows->index(int(*found), start.column()));
 }
 
 void SubtitleView::mousePressEvent(QMouseEvent* event) {

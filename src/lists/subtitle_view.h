@@ -1,10 +1,13 @@
 #pragma once
 // A list view of subtitle rows: three columns, whole-row single selection, the row under the
-// pointer underlined with a hand pointer. It reports a left click (anywhere in the list) and the
+// pointer underlined with a hand pointer. Bringing a row into view (a click, a key, a command)
+// scrolls only vertically: sideways scrolling is the user's. A list replaced as a whole starts at
+// its first row. It reports a left click (anywhere in the list) and the
 // release of a key; other selection changes report nothing. A key held down reports one release,
 // when it is let go: the releases of its auto-repeat are not reported.
 #include "lists/flat_tree_view.h"
 
+#include <QElapsedTimer>
 #include <QTimer>
 
 namespace lintaro {
@@ -23,6 +26,13 @@ public:
     void selectRow(int row);
     // Scrolls so that the row is entirely visible.
     void scrollRowIntoView(int row);
+    // Vertically only, whatever the index's column.
+    void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
+    void reset() override;
+    // Type-ahead as the item view does it (same matches, wrap and timing), reading the rows'
+    // bytes in the model's store instead of their display texts.
+    void keyboardSearch(const QString& search) override;
+
     // Reports a key release that is being held back, at once: a command about to read the
     // selected row must see the row the user has moved to.
     void reportHeldRelease();
@@ -48,6 +58,9 @@ private:
     quint64 heldTime_ = 0;
     QTimer releaseTimer_;
     bool leftPressed_ = false;
+    // Type-ahead: the letters typed so far and when the last one came.
+    QString typedAhead_;
+    QElapsedTimer typedAheadTime_;
 };
 
 } // namespace lintaro

@@ -8,6 +8,7 @@
 #include "platform/error_report.h"
 #include "platform/fit_caption.h"
 #include "platform/print_jobs.h"
+#include "platform/row_progress.h"
 #include "tiskanje/print_pages.h"
 
 #include <QApplication>
@@ -21,6 +22,12 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QElapsedTimer>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTimer>
+
+#include <algorithm>
 
 namespace lintaro {
 
@@ -38,6 +45,10 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const QString& captio
     button->setAutoDefault(false); // Enter belongs to the listing
     return button;
 }
+
+// The rows of the first piece of a listing, and how long a piece may take.
+constexpr std::size_t kFirstPieceRows = 2048;
+constexpr std::size_t kPieceMs = 40;
 
 } // namespace
 
@@ -90,6 +101,9 @@ TPrintForm::TPrintForm(Dialogs& dialogs, const SubtitleList& in, const SubtitleL
         });
     for (QCheckBox* box : {zackonc, bes})
         connect(box, &QCheckBox::clicked, this, [this] { guarded(&TPrintForm::popravi); });
+    fillTimer = new QTimer(this);
+    fillTimer->setInterval(0);
+    connect(fillTimer, &QTimer::timeout, this, [this] { guarded(&TPrintForm::fillFromTimer); });
     connect(Button1, &QPushButton::clicked, this, [this] { guarded(&TPrintForm::Button1Click); });
     connect(Button2, &QPushButton::clicked, this, [this] { guarded(&TPrintForm::Button2Click); });
     connect(Button3, &QPushButton::clicked, this, [this] { guarded(&TPrintForm::Button3Click); });
@@ -104,6 +118,12 @@ QString TPrintForm::JobTitle() {
 void TPrintForm::showEvent(QShowEvent* event) {
     SecondaryWindow::showEvent(event);
     if (!event->spontaneous()) guarded(&TPrintForm::popravi);
+}
+
+void TPrintForm::hideEvent(QHideEvent* event) {
+    // Shown again, the window lists anew.
+    if (!event->spontaneous()) stopFilling();
+    SecondaryWindow::hideEvent(event);
 }
 
 bool TPrintForm::eventFilter(QObject* watched, QEvent* event) {
@@ -128,12 +148,18 @@ void TPrintForm::guarded(void (TPrintForm::*handler)()) {
     }
 }
 
-// Each row's line is turned into text as it is built, so that no second copy of the whole
-// listing, in bytes, is made on the way.
 QString TPrintForm::ListingText(const SubtitleList& list, bool frames, bool texts) {
-    const std::size_t n = list.count();
-    qsizetype size = qsizetype(n); // the line ends
-    for (std::size_t i = 0; i < n; ++i) {
+    return ListingLines(list, 0, list.count(), frames, texts);
+}
+
+// Each row's line is turned into text as it is built, so that no second copy of the lines, in
+// bytes, is made on the way.
+QString TPrintForm::ListingLines(const SubtitleList& list, std::size_t from, std::size_t to,
+                                 bool frames, bool texts) {
+    to = std::min(to, list.count());
+    if (from >= to) return {};
+    qsizetype size = qsizetype(to - from); // the line ends
+    for (std::size_t i = from; i < to; ++i) {
         const RowView row = list.at(i);
         size += qsizetype((frames ? row.start.size() + row.end.size() + 5 : 0) +
                           (texts ? row.text.size() : 0));
@@ -141,8 +167,8 @@ QString TPrintForm::ListingText(const SubtitleList& list, bool frames, bool text
     QString text;
     text.reserve(size); // text never has more units than bytes
     std::string line;
-    for (std::size_t i = 0; i < n; ++i) {
-        if (i > 0) text += QLatin1Char('\n');
+    for (std::size_t i = from; i < to; ++i) {
+        if (i > from) text += QLatin1Char('\n');
         line.clear();
         AppendListingLine(line, list.at(i), frames, texts);
         text += BytesToQString(line);
@@ -151,10 +177,75 @@ QString TPrintForm::ListingText(const SubtitleList& list, bool frames, bool text
 }
 
 void TPrintForm::popravi() {
-    const BusyCursor busy;
+    stopFilling();
     const SubtitleList& list = src->isChecked() ? InPrint : OutPrint;
-    // Built whole and set at once: a paragraph at a time would take minutes for a long list.
-    printtext->setPlainText(ListingText(list, zackonc->isChecked(), bes->isChecked()));
+    fillList = &list;
+    fillNext = 0;
+    fillFrames = zackonc->isChecked();
+    fillTexts = bes->isChecked();
+    // A text box takes a long listing a paragraph at a time, about as fast as it takes it whole:
+    // the window shows the first rows at once and the others follow in pieces, each short
+    // enough that the window keeps answering.
+    pieceRows = kFirstPieceRows;
+    fillBusy = std::make_unique<BusyCursor>();
+    fillProgress = std::make_unique<RowProgress>(this, windowTitle(), list.count(),
+                                                 QStringLiteral("ListingProgress"));
+    fillPiece();
+    if (fillList) fillTimer->start();
+}
+
+void TPrintForm::fillPiece() {
+    if (!fillList || inPiece) return;
+    inPiece = true;
+    try {
+        QElapsedTimer clock;
+        clock.start();
+        const std::size_t from = fillNext;
+        const std::size_t to = std::min(fillList->count(), from + pieceRows);
+        const QString lines = ListingLines(*fillList, from, to, fillFrames, fillTexts);
+        if (from == 0) {
+            // Set whole: the cursor and the view at the top. The pieces that follow are no
+            // editing of the user's, so nothing can be undone until the listing is complete.
+            printtext->setPlainText(lines);
+            printtext->document()->setUndoRedoEnabled(false);
+        } else {
+            QTextCursor end(printtext->document());
+            end.movePosition(QTextCursor::End);
+            end.insertText(QLatin1Char('\n') + lines);
+        }
+        fillNext = to;
+        const qint64 took = std::max<qint64>(1, clock.elapsed());
+        pieceRows = std::clamp<std::size_t>(pieceRows * kPieceMs / std::size_t(took), 256,
+                                            std::size_t(1) << 20);
+        if (fillNext >= fillList->count()) {
+            stopFilling();
+        } else {
+            fillProgress->at(fillNext & ~std::size_t(1023)); // it looks at every 1024th row
+        }
+    } catch (...) {
+        inPiece = false;
+        stopFilling();
+        throw;
+    }
+    inPiece = false;
+}
+
+void TPrintForm::fillFromTimer() {
+    fillPiece();
+}
+
+void TPrintForm::finishListing() {
+    while (fillList)
+        fillPiece();
+}
+
+void TPrintForm::stopFilling() {
+    fillTimer->stop();
+    if (!fillList) return;
+    fillList = nullptr;
+    printtext->document()->setUndoRedoEnabled(true);
+    fillProgress.reset();
+    fillBusy.reset();
 }
 
 QPrinter& TPrintForm::thePrinter() {
@@ -192,6 +283,7 @@ void TPrintForm::Button1Click() {
     progress.setAutoReset(false);
     const BusyCursor busy;
 
+    finishListing();
     const int lastJob = LastPrintJobId();
     PrintPages(*printtext, p, [&progress](int pagesDone, double laidOut) {
         progress.setLabelText(tr("Printing page %1...").arg(pagesDone));

@@ -6,6 +6,7 @@
 
 #include <QString>
 
+#include <cstddef>
 #include <memory>
 
 class QCheckBox;
@@ -16,10 +17,13 @@ class QPlainTextEdit;
 class QPrinter;
 class QPushButton;
 class QRadioButton;
+class QTimer;
 
 namespace lintaro {
 
+class BusyCursor;
 class Dialogs;
+class RowProgress;
 class SubtitleList;
 
 class TPrintForm : public SecondaryWindow {
@@ -35,6 +39,15 @@ public:
     static QString JobTitle();
     // The listing of list as the window shows it: the rows' lines joined by "\n".
     static QString ListingText(const SubtitleList& list, bool frames, bool texts);
+    // The lines of rows from to to (not included), joined by "\n".
+    static QString ListingLines(const SubtitleList& list, std::size_t from, std::size_t to,
+                                bool frames, bool texts);
+
+    // Whether the listing holds every row; a long one is filled in pieces after the window
+    // shows, with a progress dialog once it has taken a second.
+    bool listingComplete() const { return fillList == nullptr; }
+    // Fills the rest of the listing now.
+    void finishListing();
 
 public slots:
     // Rebuilds the listing from the chosen list and fields; any editing in it is lost.
@@ -47,6 +60,7 @@ public slots:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -54,12 +68,26 @@ private:
     QPrinter& thePrinter();
     // The name of the printer to print on; throws Error when there is none that can print.
     QString printerToUse() const;
+    // Adds the next piece of the listing; the last piece ends the filling.
+    void fillPiece();
+    void fillFromTimer();
+    void stopFilling();
 
     Dialogs& dialogs;
     const SubtitleList& InPrint;
     const SubtitleList& OutPrint;
     std::unique_ptr<QPrinter> printer; // made at the first setup or print
     QString chosenPrinter;             // empty until the user confirms a printer setup
+
+    // The listing being filled: its list (null once complete), the next row, the fields shown.
+    const SubtitleList* fillList = nullptr;
+    std::size_t fillNext = 0;
+    bool fillFrames = true, fillTexts = true;
+    std::size_t pieceRows = 0; // rows a piece takes, fitted to the time a piece may take
+    bool inPiece = false;
+    QTimer* fillTimer = nullptr;
+    std::unique_ptr<RowProgress> fillProgress;
+    std::unique_ptr<BusyCursor> fillBusy;
 
     QGroupBox *GroupBox1 = nullptr, *GroupBox2 = nullptr;
     QRadioButton *src = nullptr, *dst = nullptr;

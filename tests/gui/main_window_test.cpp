@@ -101,18 +101,24 @@ TEST_F(FormTest, LayoutMatchesTheWindowPlan) {
     EXPECT_EQ(find("CutButton")->toolTip(), "Cut selected text to Clippboard");
     EXPECT_EQ(find("OpenButton")->toolTip(), "");
 
-    // The status bar's panels touch, each as wide as planned.
+    // The status bar's panels touch, each as wide as planned; the last one reaches the bar's
+    // right edge.
     int right = -1;
     for (auto [name, width] :
          {std::pair{"statusPanel0", 500}, {"statusPanel1", 80}, {"statusPanel2", 50}}) {
         SCOPED_TRACE(name);
         const QRect r(find(name)->mapTo(form, QPoint(0, 0)), find(name)->size());
-        EXPECT_EQ(r.width(), width);
+        if (width == 50) {
+            EXPECT_GE(r.width(), width);
+        } else {
+            EXPECT_EQ(r.width(), width);
+        }
         if (right >= 0) {
             EXPECT_EQ(r.left(), right + 1);
         }
         right = r.right();
     }
+    EXPECT_EQ(right, form->width() - 1);
 }
 
 TEST_F(FormTest, TabOrderFollowsTheWindowPlan) {

@@ -5,6 +5,8 @@
 #include "tiskanje/print_form.h"
 
 #include <QCheckBox>
+#include <QElapsedTimer>
+#include <QTextDocument>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -128,6 +130,43 @@ TEST_F(PrintFormTest, ListingIsSetAtOnceUnderAWaitCursor) {
     openAndClose([&] {});
     EXPECT_EQ(cursors, std::vector<Qt::CursorShape>{Qt::WaitCursor}) << "one change, waiting";
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(PrintFormTest, ALongListingShowsAtOnceAndFillsInPieces) {
+    showActive();
+    std::vector<SubtitleRow> many;
+    for (int i = 0; i < 30000; ++i)
+        many.push_back({std::to_string(i * 10), std::to_string(i * 10 + 5), "row|" + std::to_string(i)});
+    setSource(many);
+    const QString whole = lintaro::TPrintForm::ListingText(form->inModel()->list(), true, true);
+    auto* box = inPrint<QPlainTextEdit>("printtext");
+    QString atOnce, filled;
+    bool undoable = true;
+    openAndClose([&] {
+        atOnce = listing();
+        EXPECT_EQ(box->textCursor().position(), 0);
+        QElapsedTimer clock;
+        clock.start();
+        while (!windows.PrintForm->listingComplete() && clock.elapsed() < 120'000)
+            QTest::qWait(5);
+        filled = listing();
+        undoable = box->document()->isUndoAvailable();
+        EXPECT_EQ(box->textCursor().position(), 0);
+    });
+    EXPECT_FALSE(atOnce.isEmpty());
+    EXPECT_LT(atOnce.size(), whole.size()); // the window came before the last rows
+    EXPECT_TRUE(whole.startsWith(atOnce));
+    EXPECT_EQ(filled, whole);
+    EXPECT_FALSE(undoable); // the pieces are no typing of the user's
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+
+    // Closed before it is complete, it lists anew at the next opening.
+    openAndClose([&] { EXPECT_FALSE(windows.PrintForm->listingComplete()); });
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    openAndClose([&] {
+        windows.PrintForm->finishListing();
+        EXPECT_EQ(listing(), whole);
+    });
 }
 
 TEST_F(PrintFormTest, RowBytesShownThroughTheByteTextConversion) {
