@@ -121,11 +121,12 @@ std::optional<std::size_t> SubtitleModel::findStartingWith(int column, const QSt
     }
     const auto matches = [&](std::string_view bytes) {
         if (prefix.isEmpty()) return true;
-        if (!shortPrefix) return CellText(bytes).startsWith(prefix, Qt::CaseInsensitive);
+        if (!shortPrefix) return CellText(bytes, codePage_).startsWith(prefix, Qt::CaseInsensitive);
         if (bytes.empty()) return false;
         const auto b = static_cast<unsigned char>(bytes.front());
         if (b < 128 && !firstMayMatch[b]) return false;
-        return BytesToQStringPrefix(bytes, prefix.size()).startsWith(prefix, Qt::CaseInsensitive);
+        return BytesToQStringPrefix(bytes, prefix.size(), nullptr, codePage_)
+            .startsWith(prefix, Qt::CaseInsensitive);
     };
     from = std::min(from, n);
     for (std::size_t i = from; i < n; ++i)
