@@ -88,6 +88,7 @@ void TForm1::Button6Click() {
     } else {
         OutPrint->selectionModel()->clearSelection();
     }
+    if (!modifying) announceDestinationRow();
 }
 
 void TForm1::Button5Click() {
@@ -127,11 +128,15 @@ void TForm1::Button5Click() {
         else
             OutModel->append(std::move(row));
         next = OutPrint->selectedRow();
-        if (next < 0) return;
+        if (next < 0) {
+            announceDestinationRow();
+            return;
+        }
     }
     OutPrint->selectRow(next);
     OutPrint->scrollRowIntoView(next);
     OutPrintClick();
+    announceDestinationRow();
 }
 
 void TForm1::BesediloChange() {

@@ -504,6 +504,12 @@ void FlatTreeView::currentChanged(const QModelIndex& current, const QModelIndex&
     NotifyFlatTreeCurrentChanged(this, current);
 }
 
+void FlatTreeView::focusInEvent(QFocusEvent* event) {
+    QTreeView::focusInEvent(event);
+    // The reader hears the table first; then the row that is selected in it.
+    NotifyFlatTreeEntered(this);
+}
+
 void FlatTreeView::selectionChanged(const QItemSelection& selected,
                                     const QItemSelection& deselected) {
     QAbstractItemView::selectionChanged(selected, deselected);

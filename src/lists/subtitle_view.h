@@ -2,7 +2,8 @@
 // A list view of subtitle rows: three columns, whole-row single selection, the row under the
 // pointer underlined with a hand pointer. It reports a left click (anywhere in the list) and the
 // release of a key; other selection changes report nothing. A key held down reports one release,
-// when it is let go: the releases of its auto-repeat are not reported.
+// when it is let go: the releases of its auto-repeat are not reported. Nor is the release of a key
+// pressed elsewhere that only moved the focus into the list, as long as the selection is unchanged.
 #include "lists/flat_tree_view.h"
 
 #include <QTimer>
@@ -37,6 +38,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
@@ -48,6 +50,10 @@ private:
     quint64 heldTime_ = 0;
     QTimer releaseTimer_;
     bool leftPressed_ = false;
+    // Whether a key was pressed here since the list took the focus, and the row selected then: the
+    // release of a key that only brought the focus here (Tab, Shift+Tab) is not reported.
+    bool pressedSinceFocus_ = false;
+    int selectedAtFocus_ = -1;
 };
 
 } // namespace lintaro
