@@ -641,6 +641,22 @@ Sorry, %1 is not a valid framerate number. Try to change decimal separator (use 
         <source>Misspelt word &apos;%1&apos; in line %2.</source>
         <translation>Napačno črkovana beseda »%1« v vrstici %2.</translation>
     </message>
+    <message>
+        <source>Move the Ruler &amp;Marker</source>
+        <translation>Premakni oznako &amp;ravnila</translation>
+    </message>
+    <message>
+        <source>Right margin</source>
+        <translation>Desni rob</translation>
+    </message>
+    <message>
+        <source>No destination row is selected.</source>
+        <translation>Nobena ciljna vrstica ni izbrana.</translation>
+    </message>
+    <message>
+        <source>Destination row %1: %2, %3, %4</source>
+        <translation>Ciljna vrstica %1: %2, %3, %4</translation>
+    </message>
 </context>
 <context>
     <name>lintaro::FindReplaceDialog</name>
@@ -691,6 +707,13 @@ Sorry, %1 is not a valid framerate number. Try to change decimal separator (use 
     <message>
         <source>&amp;Down</source>
         <translation>&amp;Dol</translation>
+    </message>
+</context>
+<context>
+    <name>lintaro::FlatTreeView</name>
+    <message>
+        <source>No row selected</source>
+        <translation>Nobena vrstica ni izbrana</translation>
     </message>
 </context>
 <context>
@@ -777,6 +800,10 @@ Sorry, %1 is not a valid framerate number. Try to change decimal separator (use 
         <source>Printing page %1...</source>
         <translation>Tiskanje %1. strani ...</translation>
     </message>
+    <message>
+        <source>Listing to print</source>
+        <translation>Seznam za tiskanje</translation>
+    </message>
 </context>
 <context>
     <name>lintaro::Taboutform</name>
@@ -815,6 +842,10 @@ E-pošta: zivozir.iruzo@example.org</translation>
     <message>
         <source>&amp;Close</source>
         <translation>&amp;Zapri</translation>
+    </message>
+    <message>
+        <source>Lintaro banner</source>
+        <translation>Pasica Lintaro</translation>
     </message>
 </context>
 <context>
@@ -926,6 +957,14 @@ E-pošta: zivozir.iruzo@example.org</translation>
     <message>
         <source>&amp;Close</source>
         <translation>&amp;Zapri</translation>
+    </message>
+    <message>
+        <source>A screen reader may keep the Insert key for itself. The same commands have second keys: Ctrl+Return - quick Modify, Ctrl+Shift+Return - quick Add, Ctrl+Shift+Delete - quick Delete.</source>
+        <translation>Bralnik zaslona lahko tipko Insert zadrži zase. Isti ukazi imajo druge tipke: Ctrl+Return - hitro spreminjanje, Ctrl+Shift+Return - hitro dodajanje, Ctrl+Shift+Delete - hitro brisanje.</translation>
+    </message>
+    <message>
+        <source>View &gt; Move the Ruler Marker gives the ruler&apos;s marker to the keyboard while &apos;Add new line at Ruler&apos; is checked: the Left and Right arrows move it (with Shift by 10), Home and End to either end; Escape or Enter goes back.</source>
+        <translation>Pogled &gt; Premakni oznako ravnila preda oznako ravnila tipkovnici, ko je izbrano »Prelom ob ravnilu«: puščici levo in desno jo premikata (s Shift po 10), Home in End na oba konca; Escape ali Enter vrne nazaj.</translation>
     </message>
 </context>
 </TS>
