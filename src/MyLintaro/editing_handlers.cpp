@@ -1,10 +1,10 @@
 // Add, Modify and Delete of destination rows, the Edit menu that offers them, the editor's change
 // handler and the editor's clipboard buttons.
-#include "editor/editor_lines.h"
 #include "MyLintaro/form1.h"
+#include "document/text_forms.h"
+#include "editor/editor_lines.h"
 #include "lists/subtitle_model.h"
 #include "lists/subtitle_view.h"
-#include "document/text_forms.h"
 #include "platform/byte_text.h"
 #include "timing/add_position.h"
 
@@ -59,8 +59,8 @@ std::optional<std::size_t> TForm1::rowToAdd(std::size_t leftOut, SubtitleRow& ro
     const std::optional<std::size_t> place =
         AddPositionWithout(OutModel->list(), row.start, leftOut);
     // A row appended after the last one keeps only the line breaks typed, not the wraps.
-    row.text = place ? editorLinesToPipes()
-                     : LineBreaksToPipes(QStringToBytes(EditorTextCrLf(Besedilo)));
+    row.text =
+        place ? editorLinesToPipes() : LineBreaksToPipes(QStringToBytes(EditorTextCrLf(Besedilo)));
     return place;
 }
 

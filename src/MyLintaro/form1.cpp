@@ -5,12 +5,12 @@
 
 #include "help/help_form.h"
 
-#include "lists/subtitle_model.h"
-#include "lists/subtitle_view.h"
 #include "MyLintaro/keys_menu.h"
 #include "MyLintaro/ruler_marker.h"
 #include "MyLintaro/toolbar_icons.h"
 #include "MyLintaro/up_down.h"
+#include "lists/subtitle_model.h"
+#include "lists/subtitle_view.h"
 #include "platform/accessibility.h"
 #include "platform/byte_text.h"
 #include "platform/error_report.h"
@@ -188,8 +188,8 @@ void TForm1::createMenu() {
     mdel = item(Edit1, "mdel", tr("&Delete current line"));
     // The keys are shown here; the window's event filter runs them (see handleEditShortcut). The
     // second keys are for a screen reader's users: Insert is the modifier of a screen reader.
-    mmod->setShortcuts({QKeySequence(Qt::SHIFT | Qt::Key_Insert),
-                        QKeySequence(Qt::CTRL | Qt::Key_Return)});
+    mmod->setShortcuts(
+        {QKeySequence(Qt::SHIFT | Qt::Key_Insert), QKeySequence(Qt::CTRL | Qt::Key_Return)});
     madd->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Insert),
                         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Return)});
     mdel->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Delete),
@@ -363,8 +363,9 @@ void TForm1::createOptionsArea() {
         ->setToolTip(tr("Number is multiplied by 100000\nSo NO DECIMALS are used here."));
     makeLabel(GroupBox1, "Label7", tr("Offset:"), 8, 36);
     QLabel* multiplierCaption = makeLabel(GroupBox1, "Label8", tr("Multiplier:"), 192, 36);
-    multiplierCaption->setToolTip(tr("Number is multiplied by 100000, so no decimals are used here.\n"
-                                     "Please read HELP."));
+    multiplierCaption->setToolTip(
+        tr("Number is multiplied by 100000, so no decimals are used here.\n"
+           "Please read HELP."));
     secs = place(new QLineEdit("0", GroupBox1), "secs", QRect(48, 32, 49, 21));
     secs->setEnabled(false);
     secs->setToolTip(tr("Please Choose the correct Source Subtitle Framerate.\n"

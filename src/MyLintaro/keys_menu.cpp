@@ -33,7 +33,7 @@ void KeysMenu::initStyleOption(QStyleOptionMenuItem* option, const QAction* acti
     QMenu::initStyleOption(option, action);
     if (!action || action->shortcuts().size() < 2) return;
     const qsizetype tab = option->text.indexOf(QLatin1Char('\t'));
-    option->text = (tab < 0 ? option->text : option->text.left(tab)) + QLatin1Char('\t') +
-                   KeysText(action);
+    option->text =
+        (tab < 0 ? option->text : option->text.left(tab)) + QLatin1Char('\t') + KeysText(action);
     option->reservedShortcutWidth = std::max(option->reservedShortcutWidth, keysWidth_);
 }

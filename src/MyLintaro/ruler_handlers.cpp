@@ -1,11 +1,11 @@
 // The ruler above the subtitle editor, its right-margin marker, word wrap at the marker, and
 // "Apply new LB", which re-breaks the texts of all destination rows.
-#include "editor/editor_lines.h"
 #include "MyLintaro/form1.h"
 #include "MyLintaro/ruler_marker.h"
+#include "document/text_forms.h"
+#include "editor/editor_lines.h"
 #include "editor/parallel_breaker.h"
 #include "lists/subtitle_model.h"
-#include "document/text_forms.h"
 #include "platform/busy_cursor.h"
 #include "platform/byte_text.h"
 #include "platform/row_progress.h"
@@ -261,8 +261,8 @@ void TForm1::Button2Click() {
         batch.size = std::min(kLayoutBatch, rows - first);
         batch.texts.resize(batch.size);
         batch.changed.assign(batch.size, 0);
-        const std::size_t share = (batch.size + std::size_t(breakers.threads()) - 1) /
-                                  std::size_t(breakers.threads());
+        const std::size_t share =
+            (batch.size + std::size_t(breakers.threads()) - 1) / std::size_t(breakers.threads());
         breakers.run([&](LineBreaker& breaker, int k) {
             QStringList qlines;
             std::vector<std::string> lines;

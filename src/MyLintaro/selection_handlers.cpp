@@ -1,9 +1,9 @@
 // Selecting a row in either list: the row numbers in the status bar, the mirror row selected in
 // the other list, and a destination row loaded into the edit fields.
 #include "MyLintaro/form1.h"
+#include "document/text_forms.h"
 #include "lists/subtitle_model.h"
 #include "lists/subtitle_view.h"
-#include "document/text_forms.h"
 #include "platform/accessibility.h"
 #include "platform/byte_text.h"
 
@@ -97,6 +97,5 @@ void TForm1::announceDestinationRow() {
     const RowView row = OutModel->at(std::size_t(selected));
     announcer->announce(tr("Destination row %1: %2, %3, %4")
                             .arg(QString::number(selected + 1), BytesToQString(row.start),
-                                 BytesToQString(row.end),
-                                 BytesToQString(PipesToSpaces(row.text))));
+                                 BytesToQString(row.end), BytesToQString(PipesToSpaces(row.text))));
 }

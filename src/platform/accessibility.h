@@ -42,9 +42,9 @@ public:
     using QComboBox::QComboBox;
 };
 
-// Makes the announcers notifications, the named combo boxes named, and plain frames (the panels that only hold and arrange
-// controls) panels for a screen reader instead of windows of their own; frames drawn as lines
-// are separators. Calling it again does nothing.
+// Makes the announcers notifications, the named combo boxes named, and plain frames (the panels
+// that only hold and arrange controls) panels for a screen reader instead of windows of their own;
+// frames drawn as lines are separators. Calling it again does nothing.
 void InstallAccessibility();
 
 } // namespace lintaro

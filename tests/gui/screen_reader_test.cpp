@@ -8,8 +8,8 @@
 #include "MyLintaro/keys_menu.h"
 #include "about/about_form.h"
 #include "help/help_form.h"
-#include "tiskanje/print_form.h"
 #include "platform/accessibility.h"
+#include "tiskanje/print_form.h"
 
 #include <QAccessible>
 #include <QCheckBox>
@@ -118,11 +118,12 @@ TEST_F(ScreenReaderTest, LayoutPanelsArePanelsAndLinesSeparators) {
     for (const char* panel : {"Panel4", "applybackpanel", "applypanel", "OptionsPanel",
                               "TipkePanel", "Panel6", "Panel1", "Ruler"})
         EXPECT_EQ(accessible(find(panel))->role(), QAccessible::Pane) << panel;
-    for (QWidget* window : {static_cast<QWidget*>(windows.helpform),
-                            static_cast<QWidget*>(windows.aboutform)}) {
+    for (QWidget* window :
+         {static_cast<QWidget*>(windows.helpform), static_cast<QWidget*>(windows.aboutform)}) {
         QWidget* panel = window->findChild<QWidget*>("Panel2");
         ASSERT_NE(panel, nullptr);
-        EXPECT_EQ(accessible(panel)->role(), QAccessible::Pane) << window->objectName().toStdString();
+        EXPECT_EQ(accessible(panel)->role(), QAccessible::Pane)
+            << window->objectName().toStdString();
     }
     EXPECT_EQ(accessible(find("ToolButton5"))->role(), QAccessible::Separator);
     // The group boxes stay groupings.
@@ -243,12 +244,12 @@ TEST_F(ScreenReaderTest, TheRulerMarkerMovesFromTheKeyboardAsWhenDragged) {
         int indent;
     };
     // As a press on the marker's middle, a drag and a release: the grab offset is 5.
-    for (const Case& c : {Case{Qt::Key_Left, Qt::NoModifier, 201, 181},
-                          Case{Qt::Key_Left, Qt::ShiftModifier, 191, 188},
-                          Case{Qt::Key_Home, Qt::NoModifier, 10, 324},
-                          Case{Qt::Key_Left, Qt::NoModifier, 10, 324},
-                          Case{Qt::Key_End, Qt::NoModifier, 455, -10},
-                          Case{Qt::Key_PageUp, Qt::NoModifier, 445, -2}}) {
+    for (const Case& c :
+         {Case{Qt::Key_Left, Qt::NoModifier, 201, 181},
+          Case{Qt::Key_Left, Qt::ShiftModifier, 191, 188},
+          Case{Qt::Key_Home, Qt::NoModifier, 10, 324}, Case{Qt::Key_Left, Qt::NoModifier, 10, 324},
+          Case{Qt::Key_End, Qt::NoModifier, 455, -10},
+          Case{Qt::Key_PageUp, Qt::NoModifier, 445, -2}}) {
         QTest::keyClick(marker, c.key, c.mods);
         EXPECT_EQ(marker->x(), c.left);
         EXPECT_EQ(form->rightIndent(), c.indent);
@@ -269,7 +270,7 @@ TEST_F(ScreenReaderTest, TheHelpTextHasACaret) {
     text->setFocus();
     text->moveCursor(QTextCursor::Start);
     QTest::keyClick(text, Qt::Key_Down);
-    EXPECT_GT(text->textCursor().position(), 0); // the caret went down a line
+    EXPECT_GT(text->textCursor().position(), 0);           // the caret went down a line
     EXPECT_EQ(text->toPlainText(), Thelpform::HelpText()); // and changed nothing
     EXPECT_TRUE(Thelpform::HelpText().contains("Ctrl+Return - quick Modify"));
 }

@@ -1,6 +1,6 @@
 // What a screen reader hears on the accessibility bus itself: registered with the bus's registry
-// as a screen reader registers, the signals the program sends are read off the bus by a monitor. A status
-// message arrives as a notification that shows, with the message as its name; entering the
+// as a screen reader registers, the signals the program sends are read off the bus by a monitor. A
+// status message arrives as a notification that shows, with the message as its name; entering the
 // destination list moves the focus to the selected row's cell. Without that bus the tests are
 // skipped.
 #include "../gui/form_fixture.h"
@@ -48,9 +48,10 @@ public:
 
     bool start(const QString& address) {
         monitor.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        monitor.start("dbus-monitor",
-                      {"--address", address,
-                       "type='signal',interface='org.a11y.atspi.Event.Object',member='StateChanged'"});
+        monitor.start(
+            "dbus-monitor",
+            {"--address", address,
+             "type='signal',interface='org.a11y.atspi.Event.Object',member='StateChanged'"});
         if (!monitor.waitForStarted(3000)) return false;
         // It says so once it listens.
         QByteArray said;
@@ -130,9 +131,9 @@ protected:
             GTEST_SKIP() << "needs dbus-monitor";
         ASSERT_TRUE(listener.start(address));
         // Registered as a screen reader registers: the program learns that someone listens.
-        QDBusMessage registration = QDBusMessage::createMethodCall(
-            "org.a11y.atspi.Registry", "/org/a11y/atspi/registry", "org.a11y.atspi.Registry",
-            "RegisterEvent");
+        QDBusMessage registration =
+            QDBusMessage::createMethodCall("org.a11y.atspi.Registry", "/org/a11y/atspi/registry",
+                                           "org.a11y.atspi.Registry", "RegisterEvent");
         registration << QString("Object:") << QStringList() << QString();
         const QDBusMessage answer = bus->call(registration, QDBus::Block, 5000);
         ASSERT_NE(answer.type(), QDBusMessage::ErrorMessage) << answer.errorMessage().toStdString();
@@ -176,8 +177,8 @@ protected:
     // Asks the program over the bus for a property of the object a signal came from, while this
     // thread goes on serving the bus.
     QVariant askOverBus(const Signal& s, const char* method) {
-        QDBusMessage call = QDBusMessage::createMethodCall(s.service, s.path,
-                                                           "org.a11y.atspi.Accessible", method);
+        QDBusMessage call =
+            QDBusMessage::createMethodCall(s.service, s.path, "org.a11y.atspi.Accessible", method);
         if (QString(method) == "Name") {
             call = QDBusMessage::createMethodCall(s.service, s.path,
                                                   "org.freedesktop.DBus.Properties", "Get");
@@ -207,7 +208,7 @@ protected:
 TEST_F(ScreenReaderBus, AStatusMessageShowsAsANotificationNamedByIt) {
     form->inModel()->assign(withTexts({"one", "two"}));
     dialogs.answers.push_back(lintaro::MsgAnswer::Yes); // the destination list is replaced
-    form->Button3Click(); // Apply reports in panel 0
+    form->Button3Click();                               // Apply reports in panel 0
     const QString message = form->panelText(0);
     QAccessibleInterface* notification = QAccessible::queryAccessibleInterface(announcer);
     const std::optional<Signal> shown =
@@ -226,8 +227,8 @@ TEST_F(ScreenReaderBus, EnteringTheDestinationListFocusesTheSelectedRow) {
     out->setFocus(Qt::TabFocusReason);
     ASSERT_TRUE(QTest::qWaitFor([&] { return out->hasFocus(); }, 3000));
     const std::optional<Signal> focused = waitFor("focused", [&](QAccessibleInterface* from) {
-        return from && from->tableCellInterface() && from->tableCellInterface()->table() ==
-                                                          QAccessible::queryAccessibleInterface(out);
+        return from && from->tableCellInterface() &&
+               from->tableCellInterface()->table() == QAccessible::queryAccessibleInterface(out);
     });
     ASSERT_TRUE(focused);
     EXPECT_EQ(Named(*focused)->tableCellInterface()->rowIndex(), 1);
@@ -235,4 +236,3 @@ TEST_F(ScreenReaderBus, EnteringTheDestinationListFocusesTheSelectedRow) {
 }
 
 } // namespace
-
