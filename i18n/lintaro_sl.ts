@@ -657,6 +657,10 @@ Sorry, %1 is not a valid framerate number. Try to change decimal separator (use 
         <source>Destination row %1: %2, %3, %4</source>
         <translation>Ciljna vrstica %1: %2, %3, %4</translation>
     </message>
+    <message>
+        <source>Added as destination row %1.</source>
+        <translation>Dodano kot ciljna vrstica %1.</translation>
+    </message>
 </context>
 <context>
     <name>lintaro::FindReplaceDialog</name>

@@ -5,6 +5,7 @@
 #include "editor/editor_lines.h"
 #include "lists/subtitle_model.h"
 #include "lists/subtitle_view.h"
+#include "platform/accessibility.h"
 #include "platform/byte_text.h"
 #include "timing/add_position.h"
 
@@ -69,10 +70,13 @@ void TForm1::Button4Click() {
     // Every text is taken, and every conversion done, before the list changes.
     SubtitleRow row;
     const std::optional<std::size_t> place = rowToAdd(OutModel->count(), row);
+    const std::size_t added = place ? *place : OutModel->count();
     if (place)
         OutModel->insert(*place, std::move(row));
     else
         OutModel->append(std::move(row));
+    // Add shows nothing of its own: a screen reader's user hears where the row went.
+    announcer->announce(tr("Added as destination row %1.").arg(added + 1));
 }
 
 void TForm1::Button6Click() {

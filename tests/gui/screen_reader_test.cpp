@@ -181,8 +181,12 @@ TEST_F(ScreenReaderTest, StatusMessagesAndMovedRowsAreSpokenAsWritten) {
     QTest::keyClicks(editor, "uno");
     QTest::keyClick(editor, Qt::Key_Return, Qt::ControlModifier);
     EXPECT_EQ(spoken(), "Destination row 2: 20, 25, two");
+    // Add changes no selection and writes no message: the reader hears where the row went.
+    find<QLineEdit>("zac")->setText("15");
+    QTest::keyClick(editor, Qt::Key_Return, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(spoken(), "Added as destination row 2.");
     // Delete of the last row leaves none selected, and says so.
-    clickRow(out, 2);
+    clickRow(out, 3);
     editor->setFocus();
     QTest::keyClick(editor, Qt::Key_Delete, Qt::ControlModifier);
     EXPECT_EQ(spoken(), "No destination row is selected.");
