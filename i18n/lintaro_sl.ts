@@ -678,11 +678,31 @@ Sorry, %1 is not a valid framerate number. Try to change decimal separator (use 
     </message>
     <message>
         <source>%1 lines of Destination Subtitle file: %2 successfully loaded in %3 seconds.</source>
-        <translation>Ciljna datoteka s podnapisi %2 je uspešno naložena v %3 s; vrstic: %1.</translation>
+        <translation>Ciljna datoteka s podnapisi %2 je uspešno naložena (vrstic: %1, čas: %3).</translation>
     </message>
     <message>
         <source>Load &amp;Destination from File...</source>
         <translation>Naloži &amp;cilj iz datoteke ...</translation>
+    </message>
+    <message>
+        <source>Move the Ruler &amp;Marker</source>
+        <translation>Premakni oznako &amp;ravnila</translation>
+    </message>
+    <message>
+        <source>Right margin</source>
+        <translation>Desni rob</translation>
+    </message>
+    <message>
+        <source>No destination row is selected.</source>
+        <translation>Nobena ciljna vrstica ni izbrana.</translation>
+    </message>
+    <message>
+        <source>Destination row %1: %2, %3, %4</source>
+        <translation>Ciljna vrstica %1: %2, %3, %4</translation>
+    </message>
+    <message>
+        <source>Added as destination row %1.</source>
+        <translation>Dodano kot ciljna vrstica %1.</translation>
     </message>
 </context>
 <context>
@@ -734,6 +754,13 @@ Sorry, %1 is not a valid framerate number. Try to change decimal separator (use 
     <message>
         <source>&amp;Down</source>
         <translation>&amp;Dol</translation>
+    </message>
+</context>
+<context>
+    <name>lintaro::FlatTreeView</name>
+    <message>
+        <source>No row selected</source>
+        <translation>Nobena vrstica ni izbrana</translation>
     </message>
 </context>
 <context>
@@ -820,6 +847,10 @@ Sorry, %1 is not a valid framerate number. Try to change decimal separator (use 
         <source>Printing page %1...</source>
         <translation>Tiskanje %1. strani ...</translation>
     </message>
+    <message>
+        <source>Listing to print</source>
+        <translation>Seznam za tiskanje</translation>
+    </message>
 </context>
 <context>
     <name>lintaro::Taboutform</name>
@@ -858,6 +889,10 @@ E-pošta: zivozir.iruzo@example.org</translation>
     <message>
         <source>&amp;Close</source>
         <translation>&amp;Zapri</translation>
+    </message>
+    <message>
+        <source>Lintaro banner</source>
+        <translation>Pasica Lintaro</translation>
     </message>
 </context>
 <context>
@@ -969,6 +1004,14 @@ E-pošta: zivozir.iruzo@example.org</translation>
     <message>
         <source>&amp;Close</source>
         <translation>&amp;Zapri</translation>
+    </message>
+    <message>
+        <source>A screen reader may keep the Insert key for itself. The same commands have second keys: Ctrl+Return - quick Modify, Ctrl+Shift+Return - quick Add, Ctrl+Shift+Delete - quick Delete.</source>
+        <translation>Bralnik zaslona lahko tipko Insert zadrži zase. Isti ukazi imajo druge tipke: Ctrl+Return - hitro spreminjanje, Ctrl+Shift+Return - hitro dodajanje, Ctrl+Shift+Delete - hitro brisanje.</translation>
+    </message>
+    <message>
+        <source>View &gt; Move the Ruler Marker gives the ruler&apos;s marker to the keyboard while &apos;Add new line at Ruler&apos; is checked: the Left and Right arrows move it (with Shift by 10), Home and End to either end; Escape or Enter goes back.</source>
+        <translation>Pogled &gt; Premakni oznako ravnila preda oznako ravnila tipkovnici, ko je izbrano »Prelom ob ravnilu«: puščici levo in desno jo premikata (s Shift po 10), Home in End na oba konca; Escape ali Enter vrne nazaj.</translation>
     </message>
 </context>
 </TS>

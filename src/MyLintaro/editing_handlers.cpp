@@ -1,10 +1,11 @@
 // Add, Modify and Delete of destination rows, the Edit menu that offers them, the editor's change
 // handler and the editor's clipboard buttons.
-#include "editor/editor_lines.h"
 #include "MyLintaro/form1.h"
+#include "document/text_forms.h"
+#include "editor/editor_lines.h"
 #include "lists/subtitle_model.h"
 #include "lists/subtitle_view.h"
-#include "document/text_forms.h"
+#include "platform/accessibility.h"
 #include "platform/byte_text.h"
 #include "timing/add_position.h"
 
@@ -59,8 +60,8 @@ std::optional<std::size_t> TForm1::rowToAdd(std::size_t leftOut, SubtitleRow& ro
     const std::optional<std::size_t> place =
         AddPositionWithout(OutModel->list(), row.start, leftOut);
     // A row appended after the last one keeps only the line breaks typed, not the wraps.
-    row.text = place ? editorLinesToPipes()
-                     : LineBreaksToPipes(QStringToBytes(EditorTextCrLf(Besedilo)));
+    row.text =
+        place ? editorLinesToPipes() : LineBreaksToPipes(QStringToBytes(EditorTextCrLf(Besedilo)));
     return place;
 }
 
@@ -69,10 +70,13 @@ void TForm1::Button4Click() {
     // Every text is taken, and every conversion done, before the list changes.
     SubtitleRow row;
     const std::optional<std::size_t> place = rowToAdd(OutModel->count(), row);
+    const std::size_t added = place ? *place : OutModel->count();
     if (place)
         OutModel->insert(*place, std::move(row));
     else
         OutModel->append(std::move(row));
+    // Add shows nothing of its own: a screen reader's user hears where the row went.
+    announcer->announce(tr("Added as destination row %1.").arg(added + 1));
 }
 
 void TForm1::Button6Click() {
@@ -88,6 +92,7 @@ void TForm1::Button6Click() {
     } else {
         OutPrint->selectionModel()->clearSelection();
     }
+    if (!modifying) announceDestinationRow();
 }
 
 void TForm1::Button5Click() {
@@ -127,11 +132,15 @@ void TForm1::Button5Click() {
         else
             OutModel->append(std::move(row));
         next = OutPrint->selectedRow();
-        if (next < 0) return;
+        if (next < 0) {
+            announceDestinationRow();
+            return;
+        }
     }
     OutPrint->selectRow(next);
     OutPrint->scrollRowIntoView(next);
     OutPrintClick();
+    announceDestinationRow();
 }
 
 void TForm1::BesediloChange() {

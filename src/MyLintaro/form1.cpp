@@ -5,11 +5,14 @@
 
 #include "help/help_form.h"
 
-#include "lists/subtitle_model.h"
-#include "lists/subtitle_view.h"
+#include "MyLintaro/keys_menu.h"
+#include "MyLintaro/ruler_marker.h"
 #include "MyLintaro/status_panels.h"
 #include "MyLintaro/toolbar_icons.h"
 #include "MyLintaro/up_down.h"
+#include "lists/subtitle_model.h"
+#include "lists/subtitle_view.h"
+#include "platform/accessibility.h"
 #include "platform/byte_text.h"
 #include "platform/error_report.h"
 #include "platform/find_replace_dialog.h"
@@ -94,6 +97,7 @@ QPushButton* makeButton(QWidget* parent, const char* name, const QString& captio
 } // namespace
 
 TForm1::TForm1(Dialogs& dialogs, QWidget* parent) : QMainWindow(parent), dialogs(dialogs) {
+    InstallAccessibility();
     setObjectName("Form1");
     setWindowTitle(tr("Lintaro - Advanced Subtitle Editor"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -150,7 +154,8 @@ void TForm1::createMenu() {
     setMenuBar(MainMenu1);
 
     auto menu = [this](const char* name, const QString& caption) {
-        QMenu* m = MainMenu1->addMenu(caption);
+        QMenu* m = new KeysMenu(caption, MainMenu1);
+        MainMenu1->addMenu(m);
         m->setObjectName(name);
         m->menuAction()->setObjectName(QString(name) + "Action");
         return m;
@@ -186,10 +191,14 @@ void TForm1::createMenu() {
     mmod = item(Edit1, "mmod", tr("&Modify current line"));
     madd = item(Edit1, "madd", tr("&Add current line"));
     mdel = item(Edit1, "mdel", tr("&Delete current line"));
-    // The keys are shown here; the window's event filter runs them (see handleEditShortcut).
-    mmod->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_Insert));
-    madd->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Insert));
-    mdel->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Delete));
+    // The keys are shown here; the window's event filter runs them (see handleEditShortcut). The
+    // second keys are for a screen reader's users: Insert is the modifier of a screen reader.
+    mmod->setShortcuts(
+        {QKeySequence(Qt::SHIFT | Qt::Key_Insert), QKeySequence(Qt::CTRL | Qt::Key_Return)});
+    madd->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Insert),
+                        QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Return)});
+    mdel->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Delete),
+                        QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Delete)});
     for (QAction* a : {mmod, madd, mdel})
         a->setShortcutContext(Qt::WidgetShortcut);
 
@@ -204,6 +213,9 @@ void TForm1::createMenu() {
     // Only the chosen tiling carries a mark; the other item draws no empty check box.
     Ver->setCheckable(true);
     Ver->setChecked(true);
+    // The ruler marker from the keyboard, while it is shown.
+    RulerMargin1 = item(View1, "RulerMargin1", tr("Move the Ruler &Marker"));
+    RulerMargin1->setEnabled(false);
     separator(View1, "N6");
     createCodePageMenu();
 
@@ -258,6 +270,8 @@ void TForm1::createToolBar() {
         auto sync = [b, action] {
             b->setEnabled(action->isEnabled());
             b->setVisible(action->isVisible());
+            // It shows the item's picture alone; a screen reader names it by the item's caption.
+            b->setAccessibleName(QString(action->text()).remove(QLatin1Char('&')));
         };
         sync();
         connect(action, &QAction::changed, b, sync);
@@ -268,6 +282,8 @@ void TForm1::createToolBar() {
         QToolButton* b = button(name, left, 23);
         b->setIcon(ToolbarIcon(picture));
         b->setToolTip(hint);
+        // A button that shows only a picture is named after its hint.
+        b->setAccessibleName(hint);
         return b;
     };
     auto divider = [this](const char* name, int left) {
@@ -321,11 +337,11 @@ void TForm1::createOptionsArea() {
 
     srcframe =
         place(new QGroupBox(tr("Framerates:"), OptionsPanel), "srcframe", QRect(8, 0, 289, 57));
-    makeLabel(srcframe, "Label1", tr("Source Framerate"), 8, 16);
-    makeLabel(srcframe, "Label2", tr("Destination Framerate"), 120, 16);
+    QLabel* srcCaption = makeLabel(srcframe, "Label1", tr("Source Framerate"), 8, 16);
+    QLabel* dstCaption = makeLabel(srcframe, "Label2", tr("Destination Framerate"), 120, 16);
     makeLabel(srcframe, "Label3", "->", 104, 32);
     auto combo = [this](const char* name, int left, const std::vector<std::string>& items) {
-        auto* c = place(new QComboBox(srcframe), name, QRect(left, 32, 89, 21));
+        auto* c = place(new NamedComboBox(srcframe), name, QRect(left, 32, 89, 21));
         c->setEditable(true);
         c->setInsertPolicy(QComboBox::NoInsert);
         // The text the user typed is the text converted: no inline completion, and no matching
@@ -338,17 +354,23 @@ void TForm1::createOptionsArea() {
     };
     srcfr = combo("srcfr", 8, SourceFramerateItems());
     dstfr = combo("dstfr", 120, DestinationFramerateItems());
+    // A screen reader names each field after the caption beside it.
+    srcCaption->setBuddy(srcfr);
+    dstCaption->setBuddy(dstfr);
+    srcfr->setAccessibleName(tr("Source Framerate"));
+    dstfr->setAccessibleName(tr("Destination Framerate"));
 
     GroupBox1 = place(new QGroupBox(tr("Displacements:"), OptionsPanel), "GroupBox1",
                       QRect(304, 0, 321, 57));
-    makeLabel(GroupBox1, "Label4", tr("Seconds"), 48, 16);
-    makeLabel(GroupBox1, "Label5", tr("Frames"), 120, 16);
+    QLabel* secsCaption = makeLabel(GroupBox1, "Label4", tr("Seconds"), 48, 16);
+    QLabel* framesCaption = makeLabel(GroupBox1, "Label5", tr("Frames"), 120, 16);
     makeLabel(GroupBox1, "Label6", "1->100000", 240, 16)
         ->setToolTip(tr("Number is multiplied by 100000\nSo NO DECIMALS are used here."));
     makeLabel(GroupBox1, "Label7", tr("Offset:"), 8, 36);
-    makeLabel(GroupBox1, "Label8", tr("Multiplier:"), 192, 36)
-        ->setToolTip(tr("Number is multiplied by 100000, so no decimals are used here.\n"
-                        "Please read HELP."));
+    QLabel* multiplierCaption = makeLabel(GroupBox1, "Label8", tr("Multiplier:"), 192, 36);
+    multiplierCaption->setToolTip(
+        tr("Number is multiplied by 100000, so no decimals are used here.\n"
+           "Please read HELP."));
     secs = place(new QLineEdit("0", GroupBox1), "secs", QRect(48, 32, 49, 21));
     secs->setEnabled(false);
     secs->setToolTip(tr("Please Choose the correct Source Subtitle Framerate.\n"
@@ -362,6 +384,9 @@ void TForm1::createOptionsArea() {
     multiplytext->setToolTip(tr("110000 means FASTER playing;\n90000 means SLOVER playing."));
     // The spinner follows its field's enabled state, as an attached spinner does.
     UpDown1->setEnabled(false);
+    secsCaption->setBuddy(secs);
+    framesCaption->setBuddy(offsettext);
+    multiplierCaption->setBuddy(multiplytext);
 
     TipkePanel = makePanel(applypanel, "TipkePanel", QRect(1, 58, 631, 39));
     Button3 =
@@ -376,14 +401,16 @@ void TForm1::createOptionsArea() {
 void TForm1::createEditingArea() {
     Panel6 = makePanel(central, "Panel6", QRect(0, 0, kClientWidth, kEditAreaHeight));
     Panel1 = makePanel(Panel6, "Panel1", QRect(8, 0, 633, 105), QFrame::Raised);
-    makeLabel(Panel1, "Label9", tr("Start"), 8, 8);
-    makeLabel(Panel1, "Label10", tr("End"), 72, 8);
+    QLabel* startCaption = makeLabel(Panel1, "Label9", tr("Start"), 8, 8);
+    QLabel* endCaption = makeLabel(Panel1, "Label10", tr("End"), 72, 8);
     // The caption of the text ends where the ruler begins, at 160.
     QLabel* textCaption = makeLabel(Panel1, "Label11", tr("Text"), 136, 8);
     FitCaption(textCaption, textCaption->text(), 160 - 136);
     textCaption->adjustSize();
     Ruler = makePanel(Panel1, "Ruler", QRect(160, 8, 465, 15));
-    RightInd = place(new QLabel(Ruler), "RightInd", QRect(202, 2, 10, 12));
+    RightInd = place(new RulerMarker(Ruler), "RightInd", QRect(202, 2, 10, 12));
+    RightInd->setAccessibleName(tr("Right margin"));
+    RightInd->indentAt = [this](int left) { return rulerIndentAt(left); };
     setUpRulerMarker();
     RightInd->hide();
 
@@ -399,6 +426,11 @@ void TForm1::createEditingArea() {
     Besedilo->setLineWrapMode(QTextEdit::WidgetWidth);
     Besedilo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Besedilo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    startCaption->setBuddy(zac);
+    endCaption->setBuddy(konc);
+    textCaption->setBuddy(Besedilo);
+    // The caption may be cut short to fit before the ruler; the name is the whole of it.
+    Besedilo->setAccessibleName(tr("Text"));
 
     newline =
         place(new QCheckBox(tr("Add new line at Ruler"), Panel1), "newline", QRect(8, 48, 129, 17));
@@ -433,6 +465,8 @@ void TForm1::createStatusBar() {
         statusPanels[i] = statusRow->panel(i);
     status->addWidget(statusRow, 1);
     setPanel(0, tr(kGreeting));
+    // After the greeting: the window's title is what a screen reader says at start.
+    announcer = new Announcer(status);
 }
 
 void TForm1::layoutAreas() {
@@ -490,6 +524,7 @@ void TForm1::bindEvents() {
             [this](QAction* a) { guarded([this, a] { CodePageClick(a); }); });
     bind(SomeHelp1, &QAction::triggered, &TForm1::SomeHelp1Click);
     bind(About1, &QAction::triggered, &TForm1::About1Click);
+    bind(RulerMargin1, &QAction::triggered, &TForm1::RulerMargin1Click);
 
     bind(CutButton, &QToolButton::clicked, &TForm1::CutButtonClick);
     bind(CopyButton, &QToolButton::clicked, &TForm1::CopyButtonClick);
@@ -538,6 +573,7 @@ QString TForm1::panelText(int panel) const {
 
 void TForm1::setPanel(int panel, const QString& text) {
     statusRow->setText(panel, text);
+    if (panel == 0 && announcer) announcer->announce(text);
 }
 
 std::string TForm1::fieldBytes(const QLineEdit* field) const {
@@ -556,7 +592,8 @@ MsgAnswer TForm1::ask(MsgKind kind, const QString& text, MsgButtons buttons) {
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride)
         if (handleEditShortcut(watched, event)) return true;
-    if (watched == RightInd && handleRulerMouse(watched, event)) return true;
+    if (watched == RightInd && (handleRulerMouse(watched, event) || handleRulerKey(event)))
+        return true;
     if (handleFileDrop(watched, event)) return true;
     return QMainWindow::eventFilter(watched, event);
 }
@@ -564,13 +601,12 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
 bool TForm1::handleEditShortcut(QObject* watched, QEvent* event) {
     auto* key = static_cast<QKeyEvent*>(event);
     const auto mods = key->modifiers() & ~Qt::KeypadModifier;
+    // The items' keys, the second ones (Return and Enter alike) included.
+    const int pressed = key->key() == Qt::Key_Enter ? int(Qt::Key_Return) : key->key();
+    const QKeySequence typed(QKeyCombination(mods, Qt::Key(pressed)));
     QAction* item = nullptr;
-    if (key->key() == Qt::Key_Insert && mods == Qt::ShiftModifier)
-        item = mmod;
-    else if (key->key() == Qt::Key_Insert && mods == Qt::ControlModifier)
-        item = madd;
-    else if (key->key() == Qt::Key_Delete && mods == Qt::ControlModifier)
-        item = mdel;
+    for (QAction* candidate : {mmod, madd, mdel})
+        if (candidate->shortcuts().contains(typed)) item = candidate;
     if (!item || !watched->isWidgetType()) return false;
     QWidget* window = static_cast<QWidget*>(watched)->window();
     const bool ours = window == this || (helpform && window == helpform);

@@ -5,6 +5,7 @@
 #include "platform/dialogs.h"
 
 #include <QMainWindow>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 
@@ -31,7 +32,10 @@ class QTextEdit;
 class QToolBar;
 class QToolButton;
 
+class RulerMarker;
+
 namespace lintaro {
+class Announcer;
 class Taboutform;
 class FindReplaceDialog;
 class Thelpform;
@@ -128,6 +132,8 @@ public slots:
     void RightIndMouseMove(int X, int Y);
     void RightIndMouseUp(int X, int Y);
     void ApplyRuler();
+    // Gives the ruler marker the keyboard: the arrow keys move it as dragging does.
+    void RulerMargin1Click();
     // Search.
     void Button8Click();
     void zamenjajFind();
@@ -192,6 +198,13 @@ private:
     bool handleEditShortcut(QObject* watched, QEvent* event);
     // Presses, moves and releases on the ruler marker run its mouse handlers.
     bool handleRulerMouse(QObject* watched, QEvent* event);
+    // The keys of the marker while it has the focus: arrows, Home, End, Page Up and Page Down
+    // move it; Escape, Return and Enter give the focus back.
+    bool handleRulerKey(QEvent* event);
+    // Moves the marker as a press, a drag to the left edge `left` and a release do.
+    void moveRulerMarker(int left);
+    // The indent in points the marker stands for with its left edge at `left`.
+    int rulerIndentAt(int left) const;
     void setUpRulerMarker();
     // Word wrap and right indent of the subtitle editor, as the ruler and newline set them.
     void applyEditorWrap();
@@ -202,7 +215,12 @@ private:
     // before anything changes; changes nothing itself.
     std::optional<std::size_t> rowToAdd(std::size_t leftOut, lintaro::SubtitleRow& row) const;
     void runFromControl(void (TForm1::*handler)());
+    // Writes a status panel. Panel 0 is the message line: what is written there is also spoken by
+    // a screen reader.
     void setPanel(int panel, const QString& text);
+    // Tells a screen reader which destination row a command selected (unless the list has the
+    // focus, which tells it itself).
+    void announceDestinationRow();
     std::string fieldBytes(const QLineEdit* field) const;
     char decimalSeparator() const;
     lintaro::MsgAnswer ask(lintaro::MsgKind kind, const QString& text, lintaro::MsgButtons b);
@@ -228,6 +246,7 @@ private:
     QAction *SetSourceDestinationwindowFont1 = nullptr, *SetEditingSubtitlefont1 = nullptr,
             *Hor = nullptr, *Ver = nullptr;
     QAction *SomeHelp1 = nullptr, *About1 = nullptr;
+    QAction* RulerMargin1 = nullptr;
     QMenu* CharacterEncoding1 = nullptr;
     QActionGroup* encodingGroup = nullptr;
     QAction* EncodingAutomatic = nullptr;
@@ -260,7 +279,9 @@ private:
 
     // Editing area.
     QFrame *Panel6 = nullptr, *Panel1 = nullptr, *Ruler = nullptr;
-    QLabel* RightInd = nullptr;
+    RulerMarker* RightInd = nullptr;
+    // The control that had the focus before the marker took it from its menu item.
+    QPointer<QWidget> focusBeforeMarker;
     QLineEdit *zac = nullptr, *konc = nullptr;
     QTextEdit* Besedilo = nullptr;
     QCheckBox *newline = nullptr, *discardlb = nullptr, *ct = nullptr;
@@ -285,4 +306,5 @@ private:
     QStatusBar* status = nullptr;
     lintaro::StatusPanels* statusRow = nullptr;
     QLabel* statusPanels[3] = {};
+    lintaro::Announcer* announcer = nullptr;
 };

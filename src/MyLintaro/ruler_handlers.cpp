@@ -1,15 +1,19 @@
 // The ruler above the subtitle editor, its right-margin marker, word wrap at the marker, and
 // "Apply new LB", which re-breaks the texts of all destination rows.
-#include "editor/editor_lines.h"
 #include "MyLintaro/form1.h"
+#include "MyLintaro/ruler_marker.h"
+#include "document/text_forms.h"
+#include "editor/editor_lines.h"
 #include "editor/parallel_breaker.h"
 #include "lists/subtitle_model.h"
-#include "document/text_forms.h"
 #include "platform/busy_cursor.h"
 #include "platform/byte_text.h"
 #include "platform/row_progress.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -89,12 +93,69 @@ void TForm1::RightIndMouseUp(int, int) {
     ApplyRuler();
 }
 
-void TForm1::ApplyRuler() {
-    const int x = Ruler->contentsRect().width() - RightInd->x() + RulerGrabOffset - 2;
+int TForm1::rulerIndentAt(int left) const {
+    const int x = Ruler->contentsRect().width() - left + RulerGrabOffset - 2;
     // x pixels at 4/3 pixels per point, cut toward zero; no bound: a negative indent lets the
     // lines run past the editor's right edge.
-    RightIndent = 3 * x / 4 - 19;
+    return 3 * x / 4 - 19;
+}
+
+void TForm1::ApplyRuler() {
+    RightIndent = rulerIndentAt(RightInd->x());
     applyEditorWrap();
+    RightInd->notifyValue();
+}
+
+void TForm1::RulerMargin1Click() {
+    if (RightInd->isHidden()) return;
+    if (QWidget* had = QApplication::focusWidget(); had && had != RightInd) focusBeforeMarker = had;
+    RightInd->setFocus(Qt::ShortcutFocusReason);
+}
+
+void TForm1::moveRulerMarker(int left) {
+    // A press on the marker's middle, a move of the pointer to the new place, and the release.
+    const int middle = RightInd->width() / 2;
+    RightIndMouseDown(middle, 0);
+    RightIndMouseMove(left - RightInd->x() + RulerGrabOffset, 0);
+    RightIndMouseUp(0, 0);
+}
+
+bool TForm1::handleRulerKey(QEvent* event) {
+    if (event->type() != QEvent::KeyPress) return false;
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
+    const int left = RightInd->x();
+    const int step = key->modifiers() & Qt::ShiftModifier ? 10 : 1;
+    switch (key->key()) {
+    case Qt::Key_Left:
+        guarded([&] { moveRulerMarker(left - step); });
+        return true;
+    case Qt::Key_Right:
+        guarded([&] { moveRulerMarker(left + step); });
+        return true;
+    case Qt::Key_PageUp:
+        guarded([&] { moveRulerMarker(left - 10 * step); });
+        return true;
+    case Qt::Key_PageDown:
+        guarded([&] { moveRulerMarker(left + 10 * step); });
+        return true;
+    case Qt::Key_Home:
+        guarded([&] { moveRulerMarker(RightInd->lowestLeft()); });
+        return true;
+    case Qt::Key_End:
+        guarded([&] { moveRulerMarker(RightInd->highestLeft()); });
+        return true;
+    case Qt::Key_Escape:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (focusBeforeMarker && focusBeforeMarker->isVisible() && focusBeforeMarker->isEnabled())
+            focusBeforeMarker->setFocus(Qt::OtherFocusReason);
+        else
+            Besedilo->setFocus(Qt::OtherFocusReason);
+        return true;
+    default:
+        return false;
+    }
 }
 
 void TForm1::applyEditorWrap() {
@@ -119,11 +180,13 @@ void TForm1::applyEditorWrap() {
 }
 
 void TForm1::newlineClick() {
+    RulerMargin1->setEnabled(newline->isChecked());
     if (newline->isChecked()) {
         RightInd->show();
         EditorWordWrap = true;
         ApplyRuler();
     } else {
+        if (RightInd->hasFocus()) Besedilo->setFocus(Qt::OtherFocusReason);
         RightInd->hide();
         EditorWordWrap = false;
         RightIndent = 0;
@@ -198,8 +261,8 @@ void TForm1::Button2Click() {
         batch.size = std::min(kLayoutBatch, rows - first);
         batch.texts.resize(batch.size);
         batch.changed.assign(batch.size, 0);
-        const std::size_t share = (batch.size + std::size_t(breakers.threads()) - 1) /
-                                  std::size_t(breakers.threads());
+        const std::size_t share =
+            (batch.size + std::size_t(breakers.threads()) - 1) / std::size_t(breakers.threads());
         breakers.run([&](LineBreaker& breaker, int k) {
             QStringList qlines;
             std::vector<std::string> lines;

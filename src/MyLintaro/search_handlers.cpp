@@ -53,6 +53,7 @@ void TForm1::zamenjajFind() {
     }
     // The row where the text was found, even when the mirroring has moved the selection.
     setPanel(0, tr("Search item '%1' found in line %2.").arg(typed, QString::number(*found + 1)));
+    announceDestinationRow();
 }
 
 void TForm1::zamenjajReplace() {
@@ -100,4 +101,5 @@ void TForm1::zamenjajReplace() {
     }
     setPanel(0, tr("Replace command succesfully replaced '%1' with '%2' in line %3.")
                     .arg(typedFind, typedReplacement, QString::number(*found + 1)));
+    announceDestinationRow();
 }

@@ -1,9 +1,10 @@
 // Selecting a row in either list: the row numbers in the status bar, the mirror row selected in
 // the other list, and a destination row loaded into the edit fields.
 #include "MyLintaro/form1.h"
+#include "document/text_forms.h"
 #include "lists/subtitle_model.h"
 #include "lists/subtitle_view.h"
-#include "document/text_forms.h"
+#include "platform/accessibility.h"
 #include "platform/byte_text.h"
 
 #include <QCheckBox>
@@ -84,4 +85,17 @@ void TForm1::OutPrintKeyUp() {
 
 void TForm1::discardlbClick() {
     if (OutModel->count() > 0) OutPrintClick();
+}
+
+void TForm1::announceDestinationRow() {
+    if (OutPrint->hasFocus()) return;
+    const int selected = OutPrint->selectedRow();
+    if (selected < 0) {
+        announcer->announce(tr("No destination row is selected."));
+        return;
+    }
+    const RowView row = OutModel->at(std::size_t(selected));
+    announcer->announce(tr("Destination row %1: %2, %3, %4")
+                            .arg(QString::number(selected + 1), BytesToQString(row.start),
+                                 BytesToQString(row.end), BytesToQString(PipesToSpaces(row.text))));
 }

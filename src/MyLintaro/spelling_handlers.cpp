@@ -210,4 +210,5 @@ void TForm1::FindMisspelling1Click() {
     }
     // The row where the word was found, even when the mirroring has moved the selection.
     setPanel(0, tr("Misspelt word '%1' in line %2.").arg(word, QString::number(*found + 1)));
+    announceDestinationRow();
 }

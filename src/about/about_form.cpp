@@ -67,6 +67,7 @@ Taboutform::Taboutform(QWidget* parent)
     PosojaNapis_->setObjectName(QStringLiteral("PosojaNapis"));
     const QPixmap banner(QStringLiteral(":/banner.png"));
     PosojaNapis_->setPixmap(banner);
+    PosojaNapis_->setAccessibleName(tr("Lintaro banner"));
     PosojaNapis_->setGeometry(
         QRect(QPoint(8, 8), banner.isNull() ? QSize(380, 99) : banner.size()));
 

@@ -62,6 +62,14 @@ QString Thelpform::HelpText() {
              "Shift+Insert - quick Modify: stores the current line and jumps to the next one.")},
         {false, QT_TR_NOOP("Ctrl+Insert - quick Add.")},
         {false, QT_TR_NOOP("Ctrl+Delete - quick Delete.")},
+        {false,
+         QT_TR_NOOP("A screen reader may keep the Insert key for itself. The same commands have "
+                    "second keys: Ctrl+Return - quick Modify, Ctrl+Shift+Return - quick Add, "
+                    "Ctrl+Shift+Delete - quick Delete.")},
+        {false,
+         QT_TR_NOOP("View > Move the Ruler Marker gives the ruler's marker to the keyboard while "
+                    "'Add new line at Ruler' is checked: the Left and Right arrows move it (with "
+                    "Shift by 10), Home and End to either end; Escape or Enter goes back.")},
         {false, nullptr},
         {false, QT_TR_NOOP("Quick Translation or General Editing Tips:")},
         {false,

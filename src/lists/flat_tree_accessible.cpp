@@ -4,6 +4,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QHash>
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -235,6 +236,7 @@ public:
 
     FlatTreeView* view() const { return qobject_cast<FlatTreeView*>(object()); }
 
+    QString text(QAccessible::Text t) const override;
     QAccessibleInterface* childAt(int x, int y) const override;
     QAccessibleInterface* focusChild() const override;
     int childCount() const override;
@@ -292,6 +294,15 @@ private:
     mutable std::deque<QAccessible::Id> madeInOrder_;
     mutable QList<QAccessible::Id> headerCells_;
 };
+
+QString TableAccessible::text(QAccessible::Text t) const {
+    QString text = QAccessibleWidget::text(t);
+    const FlatTreeView* v = view();
+    if (t == QAccessible::Description && text.isEmpty() && v && v->selectionModel() &&
+        !v->selectionModel()->hasSelection())
+        text = QCoreApplication::translate("lintaro::FlatTreeView", "No row selected");
+    return text;
+}
 
 int TableAccessible::columnCount() const {
     const FlatTreeView* v = view();
@@ -726,6 +737,15 @@ void NotifyFlatTreeSelectionChanged(FlatTreeView* view, const QItemSelection& se
     if (!QAccessible::isActive()) return;
     Notify(view, QAccessible::SelectionAdd, FirstCell(selected));
     Notify(view, QAccessible::SelectionRemove, FirstCell(deselected));
+}
+
+void NotifyFlatTreeEntered(FlatTreeView* view) {
+    if (!QAccessible::isActive() || !view->hasFocus() || !view->selectionModel()) return;
+    const QModelIndex first = FirstCell(view->selectionModel()->selection());
+    if (!first.isValid()) return;
+    const QModelIndex current = view->currentIndex();
+    const int column = current.isValid() && current.row() == first.row() ? current.column() : 0;
+    Notify(view, QAccessible::Focus, first.sibling(first.row(), column));
 }
 
 } // namespace lintaro

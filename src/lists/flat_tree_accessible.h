@@ -27,5 +27,9 @@ int FlatTreeAccessibleChild(const FlatTreeView* view, const QModelIndex& index);
 void NotifyFlatTreeCurrentChanged(FlatTreeView* view, const QModelIndex& current);
 void NotifyFlatTreeSelectionChanged(FlatTreeView* view, const QItemSelection& selected,
                                     const QItemSelection& deselected);
+// Tells an accessibility client, as the view takes the focus, which row is selected: the focus
+// moves on to the selected row's cell in the current column. With no row selected the table's
+// description says so.
+void NotifyFlatTreeEntered(FlatTreeView* view);
 
 } // namespace lintaro

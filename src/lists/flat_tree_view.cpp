@@ -9,6 +9,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QTimer>
 
 #include <algorithm>
 #include <climits>
@@ -507,6 +508,13 @@ void FlatTreeView::currentChanged(const QModelIndex& current, const QModelIndex&
         if (current.isValid()) updateRow(current.row());
     }
     NotifyFlatTreeCurrentChanged(this, current);
+}
+
+void FlatTreeView::focusInEvent(QFocusEvent* event) {
+    QTreeView::focusInEvent(event);
+    // The reader hears the table first, which the widget tells once this handler is over; then
+    // the row that is selected in it.
+    QTimer::singleShot(0, this, [this] { NotifyFlatTreeEntered(this); });
 }
 
 void FlatTreeView::selectionChanged(const QItemSelection& selected,

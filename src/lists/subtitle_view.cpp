@@ -149,6 +149,7 @@ void SubtitleView::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void SubtitleView::keyPressEvent(QKeyEvent* event) {
+    pressedSinceFocus_ = true;
     // A held key repeats as a release and a press with the same time: the held release was one.
     // Any other press means the key was really let go, and the release is due now.
     if (releaseHeld_) {
@@ -165,6 +166,9 @@ void SubtitleView::keyPressEvent(QKeyEvent* event) {
 void SubtitleView::keyReleaseEvent(QKeyEvent* event) {
     FlatTreeView::keyReleaseEvent(event);
     if (event->isAutoRepeat()) return;
+    // The key was pressed in another control and moved the focus here (Tab into the list): the
+    // row in the edit fields, and any typing there, stays.
+    if (!pressedSinceFocus_ && selectedRow() == selectedAtFocus_) return;
     // Under X11 the platform marks a release as auto-repeated only when the press that follows
     // it has already arrived when the release is handled, which it often has not.
     if (!holdReleases_) {
@@ -176,6 +180,12 @@ void SubtitleView::keyReleaseEvent(QKeyEvent* event) {
     heldKey_ = event->key();
     heldTime_ = event->timestamp();
     releaseTimer_.start();
+}
+
+void SubtitleView::focusInEvent(QFocusEvent* event) {
+    pressedSinceFocus_ = false;
+    selectedAtFocus_ = selectedRow();
+    FlatTreeView::focusInEvent(event);
 }
 
 void SubtitleView::focusOutEvent(QFocusEvent* event) {

@@ -4,7 +4,8 @@
 // scrolls only vertically: sideways scrolling is the user's. A list replaced as a whole starts at
 // its first row. It reports a left click (anywhere in the list) and the
 // release of a key; other selection changes report nothing. A key held down reports one release,
-// when it is let go: the releases of its auto-repeat are not reported.
+// when it is let go: the releases of its auto-repeat are not reported. Nor is the release of a key
+// pressed elsewhere that only moved the focus into the list, as long as the selection is unchanged.
 #include "lists/flat_tree_view.h"
 
 #include <QElapsedTimer>
@@ -47,6 +48,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
@@ -61,6 +63,10 @@ private:
     // Type-ahead: the letters typed so far and when the last one came.
     QString typedAhead_;
     QElapsedTimer typedAheadTime_;
+    // Whether a key was pressed here since the list took the focus, and the row selected then: the
+    // release of a key that only brought the focus here (Tab, Shift+Tab) is not reported.
+    bool pressedSinceFocus_ = false;
+    int selectedAtFocus_ = -1;
 };
 
 } // namespace lintaro

@@ -1,5 +1,7 @@
 #include "platform/secondary_window.h"
 
+#include "platform/accessibility.h"
+
 #include <QFrame>
 #include <QPlainTextEdit>
 #include <QScreen>
@@ -10,6 +12,7 @@ SecondaryWindow::SecondaryWindow(QWidget* parent, Qt::WindowFlags flags, const c
                                  const QString& caption, QSize clientSize)
     : QDialog(parent, flags | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint) {
+    InstallAccessibility();
     setObjectName(QString::fromLatin1(name));
     setWindowTitle(caption);
     setFixedSize(clientSize);
@@ -44,6 +47,9 @@ QPlainTextEdit* ReadOnlyMemo(QWidget* parent, const char* name, const QRect& geo
     memo->setGeometry(geometry);
     memo->setFrameShape(QFrame::NoFrame);
     memo->setReadOnly(true);
+    // Read-only with a caret: the arrow keys move through the text line by line, as a screen
+    // reader follows it.
+    memo->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -93,6 +93,9 @@ TPrintForm::TPrintForm(Dialogs& dialogs, const SubtitleList& in, const SubtitleL
     printtext->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     printtext->setTabChangesFocus(true); // Ctrl+Tab types the tab
     printtext->installEventFilter(this);
+    // Named for a screen reader; the label above it tells how to type a tab.
+    printtext->setAccessibleName(tr("Listing to print"));
+    printtext->setAccessibleDescription(tr("(Use CTRL+TAB for TAB)"));
 
     // A click on the radio button already chosen changes nothing; the other one's toggles.
     for (QRadioButton* radio : {src, dst})
