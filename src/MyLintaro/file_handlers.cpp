@@ -53,6 +53,9 @@ void TForm1::LoadfromFile1Click() {
     setWindowTitle("Lintaro [" + name + "]");
 
     MicroDvdReader reader = MicroDvdReader::Open(toPath(name));
+    // A Load cannot be undone, and the steps before it no longer fit the lists.
+    history->clear();
+    updateUndoActions();
     InModel->clear();
     OutModel->clear();
     SubtitleList rows;

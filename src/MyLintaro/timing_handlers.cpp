@@ -85,17 +85,19 @@ void TForm1::Button3Click() {
     options.decimalSeparator = decimalSeparator();
     const RetimeParams params = ComputeRetimeParams(options);
 
-    // The old destination rows go before the new ones are built: the two are never held at once.
-    OutModel->clear();
+    // The old destination rows move into the undo step, which keeps them as they were.
+    const char* const name = QT_TRANSLATE_NOOP("TForm1", "Apply to Dest.");
     SubtitleList rows;
     try {
         RetimeList(InModel->list(), params, rows);
     } catch (...) {
         // The rows re-timed before the failing one stay.
-        OutModel->adopt(std::move(rows));
+        replaceWholeList(ListSide::Destination, std::move(rows), listAttributes(ListSide::Source),
+                         name);
         throw;
     }
-    OutModel->adopt(std::move(rows));
+    replaceWholeList(ListSide::Destination, std::move(rows), listAttributes(ListSide::Source),
+                     name);
     setPanel(0, tr("%1 lines of output was successfully generated in %2 seconds.")
                     .arg(QString::number(OutModel->count()), stopwatch.text()));
 }
@@ -109,6 +111,7 @@ void TForm1::Button1Click() {
         return;
     const BusyCursor busy;
     const Stopwatch stopwatch;
-    InModel->adopt(OutModel->list());
+    replaceWholeList(ListSide::Source, OutModel->list(), listAttributes(ListSide::Destination),
+                     QT_TRANSLATE_NOOP("TForm1", "Copy Dest to Src"));
     setPanel(0, tr("Subtitles Applyed back in %1 seconds.").arg(stopwatch.text()));
 }
