@@ -641,6 +641,74 @@ Sorry, %1 is not a valid framerate number. Try to change decimal separator (use 
         <source>Misspelt word &apos;%1&apos; in line %2.</source>
         <translation>Napačno črkovana beseda »%1« v vrstici %2.</translation>
     </message>
+    <message>
+        <source>Add</source>
+        <translation>Dodaj</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Briši</translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation>Spremeni</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Razveljavi</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Ponovi</translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation>&amp;Razveljavi: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <translation>&amp;Ponovi: %1</translation>
+    </message>
+    <message>
+        <source>Undone: %1 (line %2).</source>
+        <translation>Razveljavljeno: %1 (vrstica %2).</translation>
+    </message>
+    <message>
+        <source>Redone: %1 (line %2).</source>
+        <translation>Ponovljeno: %1 (vrstica %2).</translation>
+    </message>
+    <message>
+        <source>Undone: %1 (1 row).</source>
+        <translation>Razveljavljeno: %1 (1 vrstica).</translation>
+    </message>
+    <message>
+        <source>Redone: %1 (1 row).</source>
+        <translation>Ponovljeno: %1 (1 vrstica).</translation>
+    </message>
+    <message>
+        <source>Undone: %1 (%2 rows).</source>
+        <translation>Razveljavljeno: %1 (vrstic: %2).</translation>
+    </message>
+    <message>
+        <source>Redone: %1 (%2 rows).</source>
+        <translation>Ponovljeno: %1 (vrstic: %2).</translation>
+    </message>
+    <message>
+        <source>Replace All</source>
+        <translation>Zamenjava vseh</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Zamenjava</translation>
+    </message>
+    <message>
+        <source>Apply to Dest.</source>
+        <translation>Prenesi v cilj</translation>
+    </message>
+    <message>
+        <source>Copy Dest to Src</source>
+        <translation>Cilj v izvor</translation>
+    </message>
 </context>
 <context>
     <name>lintaro::FindReplaceDialog</name>
