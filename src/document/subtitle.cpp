@@ -301,6 +301,27 @@ SubtitleList::Ref SubtitleList::writeLine(std::string_view start, std::string_vi
     return r;
 }
 
+SubtitleList::Ref SubtitleList::writeLine(const Line& old, std::string_view text) {
+    const char* const lo = bytes_.data();
+    if (!text.empty() && text.data() >= lo && text.data() < lo + bytes_.size()) {
+        const std::string copy(text);
+        return writeLine(old, copy);
+    }
+    // "{start}{end}" comes over from the old line, found again after the buffer grew.
+    const std::size_t head = old.len.start + old.len.end + 4;
+    const std::size_t size = head + text.size() + 2;
+    const std::size_t offset = bytes_.size();
+    char* p = bytes_.grow(size);
+    std::memcpy(p, bytes_.data() + old.offset, head);
+    p = Put(p + head, text);
+    *p++ = '\r';
+    *p++ = '\n';
+    const Ref r = makeRef(offset, {old.len.start, old.len.end, text.size()});
+    bytes_.resize(offset + size);
+    live_ += size - 2;
+    return r;
+}
+
 void SubtitleList::insertRef(std::size_t i, Ref ref) {
     const std::size_t n = count();
     index_.grow(sizeof(Ref));
@@ -393,8 +414,7 @@ void SubtitleList::setText(std::size_t i, std::string_view text) {
         live_ -= left;
         dead_ += left;
     } else {
-        const RowView row = at(i);
-        const Ref ref = writeLine(row.start, row.end, text);
+        const Ref ref = writeLine(old, text);
         if (recording_) record(RowEdits::Kind::Change, i, pin(refs()[i]), pin(ref), old.size());
         refs()[i] = ref;
         live_ -= old.size();

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <optional>
 #include <string>
@@ -29,6 +30,26 @@ struct RowView {
     }
 };
 
+// A growable array of plain records in a HugeBuffer: growing remaps instead of copying, and a
+// big one lies on huge pages (a Replace All over a million rows pins a million lines).
+template <class T>
+class HugeArray {
+public:
+    std::size_t size() const { return buf_.size() / sizeof(T); }
+    std::size_t capacityBytes() const { return buf_.capacity(); }
+    T& operator[](std::size_t i) { return data()[i]; }
+    const T& operator[](std::size_t i) const { return data()[i]; }
+    void push_back(const T& value) {
+        std::memcpy(buf_.grow(sizeof(T)), &value, sizeof(T));
+        buf_.resize(buf_.size() + sizeof(T));
+    }
+
+private:
+    T* data() { return reinterpret_cast<T*>(buf_.data()); }
+    const T* data() const { return reinterpret_cast<const T*>(buf_.data()); }
+    HugeBuffer buf_;
+};
+
 // Lines of a list's buffer that the undo history still needs: compaction keeps them (and moves
 // them with the rest), and a changed row never overwrites one. Shared between the list and the
 // records that pin lines in it, so that a record may outlive the list or travel with it.
@@ -38,7 +59,7 @@ struct LinePins {
         std::size_t size() const { return start + end + text + 4; }
     };
     static constexpr std::size_t kFree = ~std::size_t{0};
-    std::vector<Line> lines;
+    HugeArray<Line> lines;
     std::vector<std::uint32_t> unused;
     std::size_t bytes = 0;    // of the pinned lines (a line pinned twice counts twice)
     std::size_t released = 0; // bytes let go since the list last counted them as unused
@@ -184,6 +205,8 @@ private:
     Ref makeRef(std::size_t offset, Lengths len);
     // Writes a row's line with CR LF at the buffer's end and returns its record.
     Ref writeLine(std::string_view start, std::string_view end, std::string_view text);
+    // The same for a row whose start and end stay those of line `old` and whose text changes.
+    Ref writeLine(const Line& old, std::string_view text);
     void insertRef(std::size_t i, Ref ref);
     void compactIfWasteful();
     bool hasPins() const { return pins_ && pins_->active() > 0; }
