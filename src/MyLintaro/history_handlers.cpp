@@ -113,7 +113,8 @@ void TForm1::mredoClick() {
 }
 
 void TForm1::stepHistory(bool undo) {
-    if (undo ? !history->canUndo() : !history->canRedo()) return;
+    // Not while a command is changing a list (a progress window lets events through).
+    if (recordingStep || (undo ? !history->canUndo() : !history->canRedo())) return;
     const auto apply = [this](HistoryStep& step, bool back) {
         SubtitleModel* changed = model(step.side);
         if (step.wholeList) {
