@@ -704,6 +704,78 @@ Sorry, %1 is not a valid framerate number. Try to change decimal separator (use 
         <source>Added as destination row %1.</source>
         <translation>Dodano kot ciljna vrstica %1.</translation>
     </message>
+    <message>
+        <source>Add</source>
+        <translation>Dodaj</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Izbriši</translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation>Spremeni</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Razveljavi</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Ponovi</translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation>&amp;Razveljavi: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <translation>&amp;Ponovi: %1</translation>
+    </message>
+    <message>
+        <source>Undone: %1 (line %2).</source>
+        <translation>Razveljavljeno: %1 (vrstica %2).</translation>
+    </message>
+    <message>
+        <source>Redone: %1 (line %2).</source>
+        <translation>Ponovljeno: %1 (vrstica %2).</translation>
+    </message>
+    <message>
+        <source>Undone: %1 (1 row).</source>
+        <translation>Razveljavljeno: %1 (1 vrstica).</translation>
+    </message>
+    <message>
+        <source>Redone: %1 (1 row).</source>
+        <translation>Ponovljeno: %1 (1 vrstica).</translation>
+    </message>
+    <message>
+        <source>Undone: %1 (%2 rows).</source>
+        <translation>Razveljavljeno: %1 (vrstic: %2).</translation>
+    </message>
+    <message>
+        <source>Redone: %1 (%2 rows).</source>
+        <translation>Ponovljeno: %1 (vrstic: %2).</translation>
+    </message>
+    <message>
+        <source>Replace All</source>
+        <translation>Zamenjava vseh</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Zamenjava</translation>
+    </message>
+    <message>
+        <source>Apply to Dest.</source>
+        <translation>Prenesi v cilj</translation>
+    </message>
+    <message>
+        <source>Copy Dest to Src</source>
+        <translation>Cilj v izvor</translation>
+    </message>
+    <message>
+        <source>Load Destination</source>
+        <translation>Naloži cilj</translation>
+    </message>
 </context>
 <context>
     <name>lintaro::FindReplaceDialog</name>

@@ -67,6 +67,7 @@ std::optional<std::size_t> TForm1::rowToAdd(std::size_t leftOut, SubtitleRow& ro
 
 void TForm1::Button4Click() {
     if (zac->text().isEmpty() || Besedilo->document()->isEmpty()) return;
+    const StepRecord step(*this, ListSide::Destination, QT_TRANSLATE_NOOP("TForm1", "Add"), true);
     // Every text is taken, and every conversion done, before the list changes.
     SubtitleRow row;
     const std::optional<std::size_t> place = rowToAdd(OutModel->count(), row);
@@ -84,6 +85,8 @@ void TForm1::Button6Click() {
     Button6->setEnabled(false);
     const int selected = OutPrint->selectedRow();
     if (selected < 0) return;
+    const StepRecord step(*this, ListSide::Destination, QT_TRANSLATE_NOOP("TForm1", "Delete"),
+                          true);
     OutModel->remove(std::size_t(selected));
     if (std::size_t(selected) < OutModel->count()) {
         OutPrint->selectRow(selected);
@@ -114,6 +117,9 @@ void TForm1::Button5Click() {
         Button6->setEnabled(true);
         throw;
     }
+    // The row's store and the move to the next row are one step.
+    const StepRecord step(*this, ListSide::Destination, QT_TRANSLATE_NOOP("TForm1", "Modify"),
+                          true);
     int next;
     if (place == std::size_t(selected) && OutModel->count() > 1) {
         // The row goes back where it was: it is replaced in place, without taking it out of the

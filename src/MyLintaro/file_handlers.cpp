@@ -129,11 +129,10 @@ void TForm1::loadInto(bool destination, const QString& name) {
     const BusyCursor busy;
     const Stopwatch stopwatch;
     MicroDvdReader reader = MicroDvdReader::Open(toPath(name));
-    if (destination) {
-        // The file opened: Save now writes the translation back where it came from.
-        SaveDialog.fileName = name;
-        setWindowTitle("Lintaro [" + OpenDialog.fileName + "] -> [" + name + "]");
-    } else {
+    if (!destination) {
+        // A Load cannot be undone, and the steps before it no longer fit the lists.
+        history->clear();
+        updateUndoActions();
         InModel->clear();
         OutModel->clear();
     }
@@ -176,19 +175,18 @@ void TForm1::placeLoaded(bool destination, SubtitleList rows, const QString& det
                          const QString& fileName) {
     const QString page = codePageForFile(detected);
     if (destination) {
-        replaceDestination({std::move(rows), page, detected, fileName});
+        // One step of the history: the destination's rows, code page and file name as they were
+        // come back with Undo, so a wrong file costs nothing. The file's name becomes the
+        // destination's, so Save writes the translation back where it came from.
+        replaceWholeList(ListSide::Destination, std::move(rows),
+                         {page.toStdString(), detected.toStdString(), fileName.toStdString()},
+                         QT_TRANSLATE_NOOP("TForm1", "Load Destination"));
         return;
     }
     InModel->swapContents({std::move(rows), page, detected, fileName});
     // Load empties the destination; what is typed or applied into it is in the source's page.
     OutModel->swapContents({{}, page, detected, {}});
     showDestinationCodePage();
-}
-
-ListContents TForm1::replaceDestination(ListContents contents) {
-    ListContents previous = OutModel->swapContents(std::move(contents));
-    showDestinationCodePage();
-    return previous;
 }
 
 void TForm1::SavetoFile1Click() {

@@ -107,6 +107,7 @@ TForm1::TForm1(Dialogs& dialogs, QWidget* parent) : QMainWindow(parent), dialogs
 
     InModel = new SubtitleModel(this);
     OutModel = new SubtitleModel(this);
+    history = std::make_unique<History>();
     fonti.font = font();
     fonti.color = palette().color(QPalette::WindowText);
 
@@ -188,6 +189,9 @@ void TForm1::createMenu() {
     PrintDestinationSubtitles1->setIcon(ColourIcon("print"));
 
     Edit1 = menu("Edit1", tr("&Edit"));
+    mundo = item(Edit1, "mundo", tr("&Undo"));
+    mredo = item(Edit1, "mredo", tr("&Redo"));
+    separator(Edit1, "N10");
     mmod = item(Edit1, "mmod", tr("&Modify current line"));
     madd = item(Edit1, "madd", tr("&Add current line"));
     mdel = item(Edit1, "mdel", tr("&Delete current line"));
@@ -199,7 +203,12 @@ void TForm1::createMenu() {
                         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Return)});
     mdel->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Delete),
                         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Delete)});
-    for (QAction* a : {mmod, madd, mdel})
+    mundo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    mredo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y),
+                         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    mundo->setEnabled(false);
+    mredo->setEnabled(false);
+    for (QAction* a : {mundo, mredo, mmod, madd, mdel})
         a->setShortcutContext(Qt::WidgetShortcut);
 
     View1 = menu("View1", tr("&View"));
@@ -512,6 +521,8 @@ void TForm1::bindEvents() {
     bind(PrintDestinationSubtitles1, &QAction::triggered, &TForm1::PrintDestinationSubtitles1Click);
     bind(Exit1, &QAction::triggered, &TForm1::Exit1Click);
     bind(Edit1, &QMenu::aboutToShow, &TForm1::Edit1Click);
+    bind(mundo, &QAction::triggered, &TForm1::mundoClick);
+    bind(mredo, &QAction::triggered, &TForm1::mredoClick);
     bind(mmod, &QAction::triggered, &TForm1::mmodClick);
     bind(madd, &QAction::triggered, &TForm1::maddClick);
     bind(mdel, &QAction::triggered, &TForm1::mdelClick);
@@ -591,7 +602,7 @@ MsgAnswer TForm1::ask(MsgKind kind, const QString& text, MsgButtons buttons) {
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride)
-        if (handleEditShortcut(watched, event)) return true;
+        if (handleEditShortcut(watched, event) || handleUndoKeys(watched, event)) return true;
     if (watched == RightInd && (handleRulerMouse(watched, event) || handleRulerKey(event)))
         return true;
     if (handleFileDrop(watched, event)) return true;

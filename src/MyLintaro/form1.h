@@ -2,6 +2,7 @@
 // The main window: the two lists, the options, the editing area, the menu, the tool bar and the
 // status bar. The handlers are grouped by command family into their own source files; the logic
 // they call lives in the core.
+#include "document/history.h"
 #include "platform/dialogs.h"
 
 #include <QMainWindow>
@@ -83,10 +84,9 @@ public:
     void loadSource(const QString& fileName);
     // Loads a file as Load Destination loads it, into the destination list only.
     void loadDestination(const QString& fileName);
-    // Every replacement of the whole destination list by a file goes through here: the list's
-    // rows, code page and file name become `contents`, the window shows the destination's code
-    // page, and the list's previous contents are handed back.
-    lintaro::ListContents replaceDestination(lintaro::ListContents contents);
+
+    // The undo history of the lists (the tests set a small limit on its memory).
+    lintaro::History& listHistory() { return *history; }
 
     // Runs a handler the way every control runs it: a failure that escapes it is shown in the
     // general error report, and the program goes on.
@@ -125,6 +125,9 @@ public slots:
     void CopyButtonClick();
     void PasteButtonClick();
     void UndoButtonClick();
+    // Undo and Redo of the lists' history.
+    void mundoClick();
+    void mredoClick();
     // Ruler and line breaks.
     void newlineClick();
     void Button2Click();
@@ -164,6 +167,41 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // Records the changes one command makes to a list's rows as one undo step, from its
+    // construction to its end (also when the command fails part-way). A record made while
+    // another runs (Modify runs Delete) joins it; a command that changed nothing leaves no step.
+    class StepRecord {
+    public:
+        StepRecord(TForm1& form, lintaro::ListSide side, const char* stepName, bool oneRow);
+        ~StepRecord();
+        StepRecord(const StepRecord&) = delete;
+        StepRecord& operator=(const StepRecord&) = delete;
+
+    private:
+        TForm1& form;
+        bool outer = false;
+        lintaro::HistoryStep step;
+    };
+    // The one way to replace a whole list: `rows` take the list's place together with the
+    // list-level `attributes`, and the old list and its attributes move into one undo step
+    // named stepName (a QT_TRANSLATE_NOOP("TForm1", ...) text), as Apply to Dest. does.
+    void replaceWholeList(lintaro::ListSide side, lintaro::SubtitleList rows,
+                          const lintaro::ListAttributes& attributes, const char* stepName);
+    lintaro::SubtitleModel* model(lintaro::ListSide side) const;
+    // What belongs to a list as a whole besides its rows (see ListAttributes).
+    lintaro::ListAttributes listAttributes(lintaro::ListSide side) const;
+    void setListAttributes(lintaro::ListSide side, const lintaro::ListAttributes& attributes);
+    // The attributes that go with the rows of `from` into the other list: the code pages of
+    // `from`, the file name the other list already has.
+    lintaro::ListAttributes carriedAttributes(lintaro::ListSide from) const;
+    void stepHistory(bool undo);
+    // Selects and loads the row a step left the user at, and says what happened.
+    void showAfterStep(const lintaro::HistoryStep& step, bool undo);
+    // The Edit menu's Undo and Redo captions name the steps.
+    void updateUndoActions();
+    // Ctrl+Z, Ctrl+Y and Ctrl+Shift+Z: a text field's own typing first, then the lists' history.
+    bool handleUndoKeys(QObject* watched, QEvent* event);
+
     void createMenu();
     void createCodePageMenu();
     // The Spelling menu, Find Next Misspelling, the underlines and the editor's context menu.
@@ -242,6 +280,7 @@ private:
     QAction *LoadfromFile1 = nullptr, *LoadDestinationfromFile1 = nullptr, *SavetoFile1 = nullptr,
             *OpenInputFileinNotepad1 = nullptr, *PrintDestinationSubtitles1 = nullptr,
             *Exit1 = nullptr;
+    QAction *mundo = nullptr, *mredo = nullptr;
     QAction *mmod = nullptr, *madd = nullptr, *mdel = nullptr;
     QAction *SetSourceDestinationwindowFont1 = nullptr, *SetEditingSubtitlefont1 = nullptr,
             *Hor = nullptr, *Ver = nullptr;
@@ -301,6 +340,8 @@ public:
 private:
     // While Modify runs Delete: the row Delete selects is scrolled to once, by Modify.
     bool modifying = false;
+    std::unique_ptr<lintaro::History> history;
+    bool recordingStep = false;
 
     // Status bar.
     QStatusBar* status = nullptr;

@@ -233,6 +233,8 @@ void TForm1::Button2Click() {
     if (!discard && !wrap) return;
     const BusyCursor busy;
     RowProgress progress(this, tr("Applying new line breaks..."), rows, "ApplyProgress");
+    const StepRecord step(*this, ListSide::Destination, QT_TRANSLATE_NOOP("TForm1", "Apply new LB"),
+                          false);
 
     if (!wrap) {
         OutModel->editTexts([&](std::size_t i, std::string_view stored, std::string& changed) {

@@ -71,6 +71,8 @@ void TForm1::zamenjajReplace() {
     if (all) {
         std::size_t count = 0;
         {
+            const StepRecord step(*this, ListSide::Destination,
+                                  QT_TRANSLATE_NOOP("TForm1", "Replace All"), false);
             const BusyCursor busy;
             count = OutModel->replaceFirstInTexts(needle, replacement);
         }
@@ -88,6 +90,8 @@ void TForm1::zamenjajReplace() {
         found =
             FindRowContaining(OutModel->list(), std::size_t(selected), OutModel->count(), needle);
         if (found) {
+            const StepRecord step(*this, ListSide::Destination,
+                                  QT_TRANSLATE_NOOP("TForm1", "Replace"), true);
             OutModel->setText(*found,
                               *ReplaceFirst(OutModel->at(*found).text, needle, replacement));
             OutPrint->selectRow(int(*found));

@@ -85,21 +85,19 @@ void TForm1::Button3Click() {
     options.decimalSeparator = decimalSeparator();
     const RetimeParams params = ComputeRetimeParams(options);
 
-    // The old destination rows go before the new ones are built: the two are never held at once.
-    OutModel->clear();
-    // The new rows are the source's bytes: they keep the source's code page.
-    OutModel->setCodePage(InModel->codePage());
-    OutModel->setDetectedCodePage(InModel->detectedCodePage());
-    showDestinationCodePage();
+    // The old destination rows move into the undo step, which keeps them as they were. The new
+    // rows are the source's bytes: they keep the source's code page.
+    const char* const name = QT_TRANSLATE_NOOP("TForm1", "Apply to Dest.");
+    const ListAttributes carried = carriedAttributes(ListSide::Source);
     SubtitleList rows;
     try {
         RetimeList(InModel->list(), params, rows);
     } catch (...) {
         // The rows re-timed before the failing one stay.
-        OutModel->adopt(std::move(rows));
+        replaceWholeList(ListSide::Destination, std::move(rows), carried, name);
         throw;
     }
-    OutModel->adopt(std::move(rows));
+    replaceWholeList(ListSide::Destination, std::move(rows), carried, name);
     setPanel(0, tr("%1 lines of output was successfully generated in %2 seconds.")
                     .arg(QString::number(OutModel->count()), stopwatch.text()));
 }
@@ -113,8 +111,7 @@ void TForm1::Button1Click() {
         return;
     const BusyCursor busy;
     const Stopwatch stopwatch;
-    InModel->adopt(OutModel->list());
-    InModel->setCodePage(OutModel->codePage());
-    InModel->setDetectedCodePage(OutModel->detectedCodePage());
+    replaceWholeList(ListSide::Source, OutModel->list(), carriedAttributes(ListSide::Destination),
+                     QT_TRANSLATE_NOOP("TForm1", "Copy Dest to Src"));
     setPanel(0, tr("Subtitles Applyed back in %1 seconds.").arg(stopwatch.text()));
 }

@@ -32,7 +32,210 @@ char* Put(char* p, std::string_view s) {
     return p + s.size();
 }
 
+std::size_t Less(std::size_t a, std::size_t b) {
+    return a > b ? a - b : 0;
+}
+
 } // namespace
+
+std::uint32_t LinePins::pin(const Line& line) {
+    bytes += line.size();
+    if (!unused.empty()) {
+        const std::uint32_t id = unused.back();
+        unused.pop_back();
+        lines[id] = line;
+        return id;
+    }
+    if (lines.size() >= RowEdits::kNone)
+        throw std::length_error(QT_TRANSLATE_NOOP("Error", "The subtitle list is too large"));
+    lines.push_back(line);
+    return static_cast<std::uint32_t>(lines.size() - 1);
+}
+
+void LinePins::unpin(std::uint32_t id) {
+    Line& l = lines[id];
+    bytes -= l.size();
+    released += l.size();
+    l.offset = kFree;
+    unused.push_back(id);
+}
+
+RowEdits::RowEdits(RowEdits&& other) noexcept
+    : ops_(std::move(other.ops_)), pins_(std::move(other.pins_)), oldBytes_(other.oldBytes_) {
+    other.ops_.clear();
+    other.oldBytes_ = 0;
+}
+
+RowEdits& RowEdits::operator=(RowEdits&& other) noexcept {
+    if (this != &other) {
+        release();
+        ops_ = std::move(other.ops_);
+        pins_ = std::move(other.pins_);
+        oldBytes_ = other.oldBytes_;
+        other.ops_.clear();
+        other.oldBytes_ = 0;
+    }
+    return *this;
+}
+
+void RowEdits::release() {
+    if (pins_) {
+        for (const Op& op : ops_) {
+            if (op.before != kNone) pins_->unpin(op.before);
+            if (op.after != kNone) pins_->unpin(op.after);
+        }
+    }
+    ops_.clear();
+    pins_.reset();
+    oldBytes_ = 0;
+}
+
+std::size_t RowEdits::firstRow() const {
+    std::size_t first = ops_.empty() ? 0 : ops_.front().row;
+    for (const Op& op : ops_)
+        first = std::min(first, op.row);
+    return first;
+}
+
+std::size_t RowEdits::changedRows() const {
+    return std::size_t(std::count_if(ops_.begin(), ops_.end(),
+                                     [](const Op& op) { return op.kind == Kind::Change; }));
+}
+
+std::size_t RowEdits::bytes() const {
+    return sizeof(RowEdits) + ops_.capacity() * sizeof(Op) +
+           ops_.size() * 2 * sizeof(LinePins::Line) + oldBytes_;
+}
+
+SubtitleList::SubtitleList(const SubtitleList& other)
+    : bytes_(other.bytes_), index_(other.index_), big_(other.big_), live_(other.live_),
+      dead_(other.dead_) {}
+
+SubtitleList& SubtitleList::operator=(const SubtitleList& other) {
+    if (this != &other) *this = SubtitleList(other);
+    return *this;
+}
+
+SubtitleList::SubtitleList(SubtitleList&& other) noexcept
+    : bytes_(std::move(other.bytes_)), index_(std::move(other.index_)),
+      big_(std::move(other.big_)), live_(other.live_), dead_(other.dead_),
+      pins_(std::move(other.pins_)), recording_(other.recording_) {
+    other.live_ = other.dead_ = 0;
+    other.recording_ = nullptr;
+}
+
+SubtitleList& SubtitleList::operator=(SubtitleList&& other) noexcept {
+    if (this != &other) {
+        bytes_ = std::move(other.bytes_);
+        index_ = std::move(other.index_);
+        big_ = std::move(other.big_);
+        live_ = other.live_;
+        dead_ = other.dead_;
+        pins_ = std::move(other.pins_);
+        recording_ = other.recording_;
+        other.live_ = other.dead_ = 0;
+        other.recording_ = nullptr;
+    }
+    return *this;
+}
+
+void SubtitleList::startRecording(RowEdits& edits) {
+    assert(!recording_);
+    if (!pins_) pins_ = std::make_shared<LinePins>();
+    assert(!edits.pins_ || edits.pins_ == pins_);
+    edits.pins_ = pins_;
+    recording_ = &edits;
+}
+
+std::uint32_t SubtitleList::pin(const Ref& r) {
+    const Line l = line(r);
+    return pins_->pin({l.offset, l.len.start, l.len.end, l.len.text});
+}
+
+SubtitleList::Ref SubtitleList::pinnedRef([[maybe_unused]] const RowEdits& edits,
+                                          std::uint32_t id) {
+    assert(edits.pins_ == pins_ && id != RowEdits::kNone);
+    const LinePins::Line& l = pins_->lines[id];
+    return makeRef(l.offset, {l.start, l.end, l.text});
+}
+
+void SubtitleList::record(RowEdits::Kind kind, std::size_t row, std::uint32_t before,
+                          std::uint32_t after, std::size_t oldBytes) {
+    recording_->ops_.push_back({row, before, after, kind});
+    recording_->oldBytes_ += oldBytes;
+}
+
+void SubtitleList::undo(const RowEdits& edits, std::size_t k) {
+    assert(!recording_);
+    const RowEdits::Op& op = edits.ops_[k];
+    switch (op.kind) {
+    case RowEdits::Kind::Insert: {
+        const std::size_t size = line(refs()[op.row]).size();
+        Ref* r = refs();
+        std::memmove(r + op.row, r + op.row + 1, (count() - op.row - 1) * sizeof(Ref));
+        index_.resize(index_.size() - sizeof(Ref));
+        live_ -= size;
+        dead_ += size;
+        break;
+    }
+    case RowEdits::Kind::Remove: {
+        const Ref ref = pinnedRef(edits, op.before);
+        insertRef(op.row, ref);
+        live_ += line(ref).size();
+        dead_ = Less(dead_, line(ref).size());
+        break;
+    }
+    case RowEdits::Kind::Change: {
+        const std::size_t was = line(refs()[op.row]).size();
+        const Ref ref = pinnedRef(edits, op.before);
+        refs()[op.row] = ref;
+        live_ = live_ - was + line(ref).size();
+        dead_ = Less(dead_ + was, line(ref).size());
+        break;
+    }
+    }
+}
+
+void SubtitleList::redo(const RowEdits& edits, std::size_t k) {
+    assert(!recording_);
+    const RowEdits::Op& op = edits.ops_[k];
+    switch (op.kind) {
+    case RowEdits::Kind::Insert: {
+        const Ref ref = pinnedRef(edits, op.after);
+        insertRef(op.row, ref);
+        live_ += line(ref).size();
+        dead_ = Less(dead_, line(ref).size());
+        break;
+    }
+    case RowEdits::Kind::Remove: {
+        const std::size_t size = line(refs()[op.row]).size();
+        Ref* r = refs();
+        std::memmove(r + op.row, r + op.row + 1, (count() - op.row - 1) * sizeof(Ref));
+        index_.resize(index_.size() - sizeof(Ref));
+        live_ -= size;
+        dead_ += size;
+        break;
+    }
+    case RowEdits::Kind::Change: {
+        const std::size_t was = line(refs()[op.row]).size();
+        const Ref ref = pinnedRef(edits, op.after);
+        refs()[op.row] = ref;
+        live_ = live_ - was + line(ref).size();
+        dead_ = Less(dead_ + was, line(ref).size());
+        break;
+    }
+    }
+}
+
+void SubtitleList::undo(const RowEdits& edits) {
+    for (std::size_t k = edits.ops_.size(); k-- > 0;)
+        undo(edits, k);
+}
+
+void SubtitleList::redo(const RowEdits& edits) {
+    for (std::size_t k = 0; k < edits.ops_.size(); ++k)
+        redo(edits, k);
+}
 
 RowView SubtitleList::at(std::size_t i) const {
     assert(i < count());
@@ -98,6 +301,27 @@ SubtitleList::Ref SubtitleList::writeLine(std::string_view start, std::string_vi
     return r;
 }
 
+SubtitleList::Ref SubtitleList::writeLine(const Line& old, std::string_view text) {
+    const char* const lo = bytes_.data();
+    if (!text.empty() && text.data() >= lo && text.data() < lo + bytes_.size()) {
+        const std::string copy(text);
+        return writeLine(old, copy);
+    }
+    // "{start}{end}" comes over from the old line, found again after the buffer grew.
+    const std::size_t head = old.len.start + old.len.end + 4;
+    const std::size_t size = head + text.size() + 2;
+    const std::size_t offset = bytes_.size();
+    char* p = bytes_.grow(size);
+    std::memcpy(p, bytes_.data() + old.offset, head);
+    p = Put(p + head, text);
+    *p++ = '\r';
+    *p++ = '\n';
+    const Ref r = makeRef(offset, {old.len.start, old.len.end, text.size()});
+    bytes_.resize(offset + size);
+    live_ += size - 2;
+    return r;
+}
+
 void SubtitleList::insertRef(std::size_t i, Ref ref) {
     const std::size_t n = count();
     index_.grow(sizeof(Ref));
@@ -108,12 +332,19 @@ void SubtitleList::insertRef(std::size_t i, Ref ref) {
 }
 
 void SubtitleList::append(std::string_view start, std::string_view end, std::string_view text) {
-    insertRef(count(), writeLine(start, end, text));
+    const std::size_t i = count();
+    const Ref ref = writeLine(start, end, text);
+    const std::uint32_t after = recording_ ? pin(ref) : RowEdits::kNone;
+    insertRef(i, ref);
+    if (recording_) record(RowEdits::Kind::Insert, i, RowEdits::kNone, after, 0);
 }
 
 void SubtitleList::insert(std::size_t i, const SubtitleRow& row) {
     assert(i <= count());
-    insertRef(i, writeLine(row.start, row.end, row.text));
+    const Ref ref = writeLine(row.start, row.end, row.text);
+    const std::uint32_t after = recording_ ? pin(ref) : RowEdits::kNone;
+    insertRef(i, ref);
+    if (recording_) record(RowEdits::Kind::Insert, i, RowEdits::kNone, after, 0);
 }
 
 void SubtitleList::remove(std::size_t i) {
@@ -121,11 +352,12 @@ void SubtitleList::remove(std::size_t i) {
     const std::size_t n = count();
     Ref* r = refs();
     const std::size_t size = line(r[i]).size();
+    if (recording_) record(RowEdits::Kind::Remove, i, pin(r[i]), RowEdits::kNone, size);
     live_ -= size;
     dead_ += size;
     std::memmove(r + i, r + i + 1, (n - i - 1) * sizeof(Ref));
     index_.resize(index_.size() - sizeof(Ref));
-    if (n == 1) {
+    if (n == 1 && !hasPins()) {
         clear();
         return;
     }
@@ -136,6 +368,7 @@ void SubtitleList::replace(std::size_t i, const SubtitleRow& row) {
     assert(i < count());
     const Ref ref = writeLine(row.start, row.end, row.text);
     const std::size_t size = line(refs()[i]).size();
+    if (recording_) record(RowEdits::Kind::Change, i, pin(refs()[i]), pin(ref), size);
     refs()[i] = ref;
     live_ -= size;
     dead_ += size;
@@ -143,6 +376,13 @@ void SubtitleList::replace(std::size_t i, const SubtitleRow& row) {
 }
 
 void SubtitleList::clear() {
+    if (hasPins()) {
+        // The history still needs lines of the buffer: the rows go, the bytes stay.
+        index_.release();
+        dead_ = bytes_.size();
+        live_ = 0;
+        return;
+    }
     bytes_.release();
     index_.release();
     std::vector<Lengths>().swap(big_);
@@ -152,7 +392,8 @@ void SubtitleList::clear() {
 void SubtitleList::setText(std::size_t i, std::string_view text) {
     assert(i < count());
     const Line old = line(refs()[i]);
-    if (text.size() <= old.len.text) {
+    // A pinned line is never written over; the new text goes to the buffer's end.
+    if (text.size() <= old.len.text && !recording_ && !hasPins()) {
         // The new text goes over the old one; CR LF after it where there is room, so that the
         // line still goes out in one piece on Save.
         char* p = bytes_.data() + old.offset + 1 + old.len.start + 3 + old.len.end;
@@ -173,8 +414,9 @@ void SubtitleList::setText(std::size_t i, std::string_view text) {
         live_ -= left;
         dead_ += left;
     } else {
-        const RowView row = at(i);
-        refs()[i] = writeLine(row.start, row.end, text);
+        const Ref ref = writeLine(old, text);
+        if (recording_) record(RowEdits::Kind::Change, i, pin(refs()[i]), pin(ref), old.size());
+        refs()[i] = ref;
         live_ -= old.size();
         dead_ += old.size();
     }
@@ -182,25 +424,62 @@ void SubtitleList::setText(std::size_t i, std::string_view text) {
 }
 
 void SubtitleList::compactIfWasteful() {
-    if (dead_ <= live_) return;
-    // Each row's line goes over, in list order, to a buffer just big enough, with CR LF.
+    std::size_t pinned = 0;
+    if (pins_) {
+        dead_ += pins_->released;
+        pins_->released = 0;
+        pinned = pins_->bytes;
+    }
+    if (dead_ <= live_ + pinned) return;
+    // Each row's line goes over, in list order, to a buffer just big enough, with CR LF; then
+    // each pinned line that no row holds, once however often it is pinned.
     const std::size_t n = count();
+    std::vector<std::pair<std::size_t, std::uint32_t>> byOffset; // pinned lines, by old offset
+    if (hasPins()) {
+        byOffset.reserve(pins_->active());
+        for (std::size_t id = 0; id < pins_->lines.size(); ++id)
+            if (pins_->lines[id].offset != LinePins::kFree)
+                byOffset.emplace_back(pins_->lines[id].offset, std::uint32_t(id));
+        std::sort(byOffset.begin(), byOffset.end());
+    }
+    std::vector<char> moved(byOffset.size(), 0);
+    // The pins of the line at old offset `from` now lie at `to`.
+    auto movePins = [&](std::size_t from, std::size_t to) {
+        auto it = std::lower_bound(byOffset.begin(), byOffset.end(),
+                                   std::make_pair(from, std::uint32_t(0)));
+        for (; it != byOffset.end() && it->first == from; ++it) {
+            pins_->lines[it->second].offset = to;
+            moved[std::size_t(it - byOffset.begin())] = 1;
+        }
+    };
     HugeBuffer fresh;
-    fresh.reserve(live_ + 2 * n);
+    fresh.reserve(live_ + 2 * n + (byOffset.empty() ? 0 : pinned + 2 * byOffset.size()));
     std::vector<Lengths> oldBig;
     oldBig.swap(big_);
     Ref* r = refs();
     char* const base = fresh.data();
     std::size_t to = 0;
+    auto copyLine = [&](std::size_t from, std::size_t size) {
+        std::memcpy(base + to, bytes_.data() + from, size);
+        base[to + size] = '\r';
+        base[to + size + 1] = '\n';
+    };
     for (std::size_t i = 0; i < n; ++i) {
         Line l{r[i].lo | (std::size_t(r[i].hi & 0xFF) << 32),
                {(r[i].hi >> 8) & kBig, r[i].hi >> 20, r[i].text}};
         if (l.len.start == kBig) l.len = oldBig[r[i].text];
         const std::size_t size = l.size();
-        std::memcpy(base + to, bytes_.data() + l.offset, size);
-        base[to + size] = '\r';
-        base[to + size + 1] = '\n';
+        copyLine(l.offset, size);
+        if (!byOffset.empty()) movePins(l.offset, to);
         r[i] = makeRef(to, l.len);
+        to += size + 2;
+    }
+    for (std::size_t k = 0; k < byOffset.size(); ++k) {
+        if (moved[k]) continue;
+        const std::size_t from = byOffset[k].first;
+        const std::size_t size = pins_->lines[byOffset[k].second].size();
+        copyLine(from, size);
+        movePins(from, to);
         to += size + 2;
     }
     fresh.resize(to);

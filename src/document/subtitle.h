@@ -4,6 +4,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -28,6 +30,81 @@ struct RowView {
     }
 };
 
+// A growable array of plain records in a HugeBuffer: growing remaps instead of copying, and a
+// big one lies on huge pages (a Replace All over a million rows pins a million lines).
+template <class T>
+class HugeArray {
+public:
+    std::size_t size() const { return buf_.size() / sizeof(T); }
+    std::size_t capacityBytes() const { return buf_.capacity(); }
+    T& operator[](std::size_t i) { return data()[i]; }
+    const T& operator[](std::size_t i) const { return data()[i]; }
+    void push_back(const T& value) {
+        std::memcpy(buf_.grow(sizeof(T)), &value, sizeof(T));
+        buf_.resize(buf_.size() + sizeof(T));
+    }
+
+private:
+    T* data() { return reinterpret_cast<T*>(buf_.data()); }
+    const T* data() const { return reinterpret_cast<const T*>(buf_.data()); }
+    HugeBuffer buf_;
+};
+
+// Lines of a list's buffer that the undo history still needs: compaction keeps them (and moves
+// them with the rest), and a changed row never overwrites one. Shared between the list and the
+// records that pin lines in it, so that a record may outlive the list or travel with it.
+struct LinePins {
+    struct Line {
+        std::size_t offset, start, end, text; // offset kFree: the entry is unused
+        std::size_t size() const { return start + end + text + 4; }
+    };
+    static constexpr std::size_t kFree = ~std::size_t{0};
+    HugeArray<Line> lines;
+    std::vector<std::uint32_t> unused;
+    std::size_t bytes = 0;    // of the pinned lines (a line pinned twice counts twice)
+    std::size_t released = 0; // bytes let go since the list last counted them as unused
+    std::size_t active() const { return lines.size() - unused.size(); }
+    std::uint32_t pin(const Line& line);
+    void unpin(std::uint32_t id);
+};
+
+// What one command changed in one list, operation by operation, in order: enough to take the
+// change back and to make it again. It copies no row: each old and new line stays pinned in the
+// list's buffer until the record goes. Filled by SubtitleList::startRecording; move-only.
+class RowEdits {
+public:
+    enum class Kind : std::uint8_t { Insert, Remove, Change };
+    static constexpr std::uint32_t kNone = ~std::uint32_t{0};
+    struct Op {
+        std::size_t row;
+        std::uint32_t before, after; // pinned lines; kNone where the row does not exist
+        Kind kind;
+    };
+
+    RowEdits() = default;
+    RowEdits(RowEdits&& other) noexcept;
+    RowEdits& operator=(RowEdits&& other) noexcept;
+    RowEdits(const RowEdits&) = delete;
+    RowEdits& operator=(const RowEdits&) = delete;
+    ~RowEdits() { release(); }
+
+    bool empty() const { return ops_.empty(); }
+    const std::vector<Op>& ops() const { return ops_; }
+    // The lowest row index any operation touched (0 when empty).
+    std::size_t firstRow() const;
+    // Rows changed in place (Change operations).
+    std::size_t changedRows() const;
+    // Memory the record holds: its own records and the bytes of the lines that only it keeps.
+    std::size_t bytes() const;
+
+private:
+    friend class SubtitleList;
+    void release();
+    std::vector<Op> ops_;
+    std::shared_ptr<LinePins> pins_;
+    std::size_t oldBytes_ = 0; // of the lines the rows had before
+};
+
 // Rows in list order, indexed from 0. Indices out of range are a programming error (asserted).
 //
 // The bytes of all rows lie in one buffer, each row as the line "{start}{end}text", mostly
@@ -39,6 +116,12 @@ class SubtitleList {
 public:
     SubtitleList() = default;
     explicit SubtitleList(const std::vector<SubtitleRow>& rows) { assign(rows); }
+    // A copy holds the rows only: no pinned lines, no recording.
+    SubtitleList(const SubtitleList& other);
+    SubtitleList& operator=(const SubtitleList& other);
+    SubtitleList(SubtitleList&& other) noexcept;
+    SubtitleList& operator=(SubtitleList&& other) noexcept;
+    ~SubtitleList() = default;
 
     std::size_t count() const { return index_.size() / sizeof(Ref); }
     RowView at(std::size_t i) const;
@@ -64,6 +147,20 @@ public:
     // the buffer; a line whose CR LF is not in the buffer comes alone, with lineEndMissing set.
     template <class F>
     void forEachSpan(F&& f) const;
+
+    // The undo history. While a recording runs, every insert, remove, replace and setText is
+    // added to `edits` (whose lines stay pinned in this list); clear and assign are not
+    // recorded (a whole list goes into a step as a whole). undo and redo take operation k of a
+    // record made on this list back, or make it again, without copying a row.
+    void startRecording(RowEdits& edits);
+    void stopRecording() { recording_ = nullptr; }
+    bool recording() const { return recording_ != nullptr; }
+    void undo(const RowEdits& edits, std::size_t k);
+    void redo(const RowEdits& edits, std::size_t k);
+    void undo(const RowEdits& edits);
+    void redo(const RowEdits& edits);
+    // Bytes in use for the rows, the pinned lines and the index.
+    std::size_t memoryBytes() const { return bytes_.size() + index_.size() + big_.size() * 24; }
 
     // Memory: bytes mapped for the rows' bytes and for the index, and the bytes of the buffer
     // that no row uses any more.
@@ -108,14 +205,23 @@ private:
     Ref makeRef(std::size_t offset, Lengths len);
     // Writes a row's line with CR LF at the buffer's end and returns its record.
     Ref writeLine(std::string_view start, std::string_view end, std::string_view text);
+    // The same for a row whose start and end stay those of line `old` and whose text changes.
+    Ref writeLine(const Line& old, std::string_view text);
     void insertRef(std::size_t i, Ref ref);
     void compactIfWasteful();
+    bool hasPins() const { return pins_ && pins_->active() > 0; }
+    std::uint32_t pin(const Ref& r);
+    Ref pinnedRef(const RowEdits& edits, std::uint32_t id);
+    void record(RowEdits::Kind kind, std::size_t row, std::uint32_t before, std::uint32_t after,
+                std::size_t oldBytes);
 
     HugeBuffer bytes_;
     HugeBuffer index_; // Ref records
     std::vector<Lengths> big_;
     std::size_t live_ = 0; // bytes of the rows' lines, without line ends
     std::size_t dead_ = 0; // bytes of lines that rows no longer use
+    std::shared_ptr<LinePins> pins_;
+    RowEdits* recording_ = nullptr;
 };
 
 template <class F>

@@ -4,6 +4,7 @@
 #include "platform/byte_text.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace lintaro {
 
@@ -134,6 +135,45 @@ std::optional<std::size_t> SubtitleModel::findStartingWith(int column, const QSt
     for (std::size_t i = 0; i < from; ++i)
         if (matches(field(i))) return i;
     return std::nullopt;
+}
+
+void SubtitleModel::applyEdits(const RowEdits& edits, bool undo) {
+    const std::vector<RowEdits::Op>& ops = edits.ops();
+    std::size_t first = SIZE_MAX, last = 0;
+    auto tell = [&] {
+        if (first != SIZE_MAX)
+            emit dataChanged(index(int(first), 0), index(int(last), 2), {Qt::DisplayRole});
+        first = SIZE_MAX;
+        last = 0;
+    };
+    for (std::size_t j = 0; j < ops.size(); ++j) {
+        const std::size_t k = undo ? ops.size() - 1 - j : j;
+        const RowEdits::Op& op = ops[k];
+        const int row = int(op.row);
+        if (op.kind == RowEdits::Kind::Change) {
+            undo ? list_.undo(edits, k) : list_.redo(edits, k);
+            first = std::min(first, op.row);
+            last = std::max(last, op.row);
+            continue;
+        }
+        tell(); // the rows after an inserted or removed one change places
+        if ((op.kind == RowEdits::Kind::Insert) == undo) {
+            beginRemoveRows({}, row, row);
+            undo ? list_.undo(edits, k) : list_.redo(edits, k);
+            endRemoveRows();
+        } else {
+            beginInsertRows({}, row, row);
+            undo ? list_.undo(edits, k) : list_.redo(edits, k);
+            endInsertRows();
+        }
+    }
+    tell();
+}
+
+void SubtitleModel::exchange(SubtitleList& other) {
+    beginResetModel();
+    std::swap(list_, other);
+    endResetModel();
 }
 
 QModelIndex SubtitleModel::index(int row, int column, const QModelIndex& parent) const {

@@ -46,6 +46,14 @@ public:
     void assign(const std::vector<SubtitleRow>& rows);
     // Takes over a whole list built elsewhere (a Load, an Apply).
     void adopt(SubtitleList list);
+    // The undo history: a recording adds every row change made through the model to `edits`.
+    void startRecording(RowEdits& edits) { list_.startRecording(edits); }
+    void stopRecording() { list_.stopRecording(); }
+    // Takes a record made on this list back (undo) or makes it again, telling the views of each
+    // inserted and removed row and of the changed rows at once.
+    void applyEdits(const RowEdits& edits, bool undo);
+    // Exchanges the whole list with `other` (a whole-list step): one reset.
+    void exchange(SubtitleList& other);
     // Tells the views that every cell reads differently (the code page changed); rows stay.
     void reshow();
 

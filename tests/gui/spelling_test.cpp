@@ -111,14 +111,19 @@ TEST_F(SpellingTest, MenusOfferTheInstalledLanguagesAndTheSearch) {
     // The C locale has no dictionary: None at start.
     EXPECT_TRUE(action("SpellingNone")->isChecked());
 
-    // Edit: a separator below the three items, then Find Next Misspelling on F7.
+    // Edit: Undo, Redo and a separator, the three items, a separator, then Find Next
+    // Misspelling on F7.
     const QList<QAction*> edit = find<QMenu>("Edit1")->actions();
-    ASSERT_EQ(edit.size(), 5);
-    EXPECT_EQ(edit[2]->objectName(), "mdel");
-    EXPECT_TRUE(edit[3]->isSeparator());
-    EXPECT_EQ(edit[4]->objectName(), "FindMisspelling1");
-    EXPECT_EQ(edit[4]->text(), "Find &Next Misspelling");
-    EXPECT_EQ(edit[4]->shortcut(), QKeySequence(Qt::Key_F7));
+    ASSERT_EQ(edit.size(), 8);
+    EXPECT_EQ(edit[0]->objectName(), "mundo");
+    EXPECT_EQ(edit[1]->objectName(), "mredo");
+    EXPECT_EQ(edit[2]->objectName(), "N10");
+    EXPECT_TRUE(edit[2]->isSeparator());
+    EXPECT_EQ(edit[5]->objectName(), "mdel");
+    EXPECT_TRUE(edit[6]->isSeparator());
+    EXPECT_EQ(edit[7]->objectName(), "FindMisspelling1");
+    EXPECT_EQ(edit[7]->text(), "Find &Next Misspelling");
+    EXPECT_EQ(edit[7]->shortcut(), QKeySequence(Qt::Key_F7));
 }
 
 TEST_F(SpellingTest, StartsInTheSystemLanguageWhenItHasADictionary) {

@@ -1,0 +1,82 @@
+#pragma once
+// The undo history of the two lists: one step per command, bounded by its own memory.
+#include "document/subtitle.h"
+
+#include <cstddef>
+#include <deque>
+#include <functional>
+#include <string>
+
+namespace lintaro {
+
+enum class ListSide : std::uint8_t { Source, Destination };
+
+// What belongs to a list as a whole besides its rows, and goes with them into and out of a step
+// that replaces the whole list: the rows are shown in their own code page, whichever list holds
+// them.
+struct ListAttributes {
+    // The code page the list's rows are shown and typed in, and the one detected in its file
+    // (names as the window knows them, UTF-8); the file the list was loaded from or saved to.
+    std::string codePage, detectedCodePage, fileName;
+    friend bool operator==(const ListAttributes&, const ListAttributes&) = default;
+};
+
+// One command's change to one list: either the rows it changed (`edits`), or, for a command
+// that replaced the whole list, the list on the other side of the step (`other`, moved in, never
+// copied). Undo and redo of a whole-list step are the same exchange.
+struct HistoryStep {
+    std::string name; // the command's name in English; the window shows it translated
+    ListSide side = ListSide::Destination;
+    bool wholeList = false;
+    bool oneRow = false; // a command on one row (Modify, Add, Delete, Replace)
+    RowEdits edits;
+    SubtitleList other;
+    ListAttributes otherAttributes;
+    // The destination row selected before and after the command (-1: none).
+    long long selectedBefore = -1, selectedAfter = -1;
+
+    std::size_t bytes() const;
+};
+
+// A stack of steps with a place between the undo side and the redo side. A new step clears the
+// redo side; the oldest steps go once the steps' memory passes the limit, but never the last.
+class History {
+public:
+    // 1 GiB, or a quarter of the machine's memory when that is less.
+    static std::size_t DefaultLimit();
+    explicit History(std::size_t limitBytes = DefaultLimit()) : limit_(limitBytes) {}
+
+    void setLimit(std::size_t bytes);
+    std::size_t limit() const { return limit_; }
+    // Adds a step after the ones that can be undone.
+    void push(HistoryStep step);
+    void clear();
+
+    bool canUndo() const { return index_ > 0; }
+    bool canRedo() const { return index_ < steps_.size(); }
+    const HistoryStep& undoStep() const { return steps_[index_ - 1]; }
+    const HistoryStep& redoStep() const { return steps_[index_]; }
+    // Takes the last step back (redo: makes the next one again) through apply(step, undo), which
+    // changes the lists; the step then belongs to the other side. Nothing moves when apply
+    // throws. Returns the step applied.
+    const HistoryStep& undo(const std::function<void(HistoryStep&, bool)>& apply);
+    const HistoryStep& redo(const std::function<void(HistoryStep&, bool)>& apply);
+
+    std::size_t size() const { return steps_.size(); }
+    std::size_t undoCount() const { return index_; }
+    std::size_t bytes() const { return bytes_; }
+
+private:
+    void trim();
+    std::deque<HistoryStep> steps_;
+    std::deque<std::size_t> stepBytes_;
+    std::size_t index_ = 0; // steps before it can be undone, the rest redone
+    std::size_t bytes_ = 0;
+    std::size_t limit_;
+};
+
+// Takes a step back, or makes it again, on the list of its side (core use and tests; the window
+// does the same through its models so that the views hear of each change).
+void ApplyStep(HistoryStep& step, bool undo, SubtitleList& list, ListAttributes& attributes);
+
+} // namespace lintaro
