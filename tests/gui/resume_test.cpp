@@ -194,6 +194,56 @@ TEST_F(ResumeTest, AFailedDestinationLeavesTheSourceAsItWas) {
     EXPECT_EQ(dialogs.openRequests.back().filterIndex, 0);
 }
 
+// Load Destination is one step of the history: Undo gives back the destination's rows, letters,
+// caption and save file as they were, Redo the loaded file; Apply undone gives the loaded file
+// back in its own code page.
+TEST_F(ResumeTest, LoadDestinationAndApplyAreUndoneWithTheirCodePages) {
+    const QString source = fixture("codepage/fr_windows1252.sub");
+    const QString target = copy("codepage/sl_windows1250.sub", "translation.sub");
+    load(source);
+    apply();
+    const auto applied = destination();
+    const QString appliedCell = cell(form->outModel(), 1);
+    const QString title = form->windowTitle();
+
+    loadDestination(target);
+    const auto loaded = destination();
+    ASSERT_NE(loaded, applied);
+    EXPECT_EQ(action("mundo")->text(), "&Undo Load Destination");
+
+    action("mundo")->trigger();
+    EXPECT_EQ(destination(), applied);
+    EXPECT_EQ(cell(form->outModel(), 1), appliedCell);
+    EXPECT_EQ(form->outModel()->codePage(), "Windows-1252");
+    EXPECT_EQ(CurrentCodePage(), "Windows-1252");
+    EXPECT_EQ(form->windowTitle(), title);
+    EXPECT_EQ(action("mredo")->text(), "&Redo Load Destination");
+
+    action("mredo")->trigger();
+    EXPECT_EQ(destination(), loaded);
+    EXPECT_EQ(U16(cell(form->outModel(), 1)), u"Čakal sem te pred šolo|vso noč.");
+    EXPECT_EQ(CurrentCodePage(), "Windows-1250");
+    EXPECT_EQ(form->windowTitle(), "Lintaro [" + source + "] -> [" + target + "]");
+
+    // Apply over the translation, then Undo: the translation in its own letters again, and Save
+    // starts at its file.
+    apply();
+    EXPECT_EQ(CurrentCodePage(), "Windows-1252");
+    action("mundo")->trigger();
+    EXPECT_EQ(destination(), loaded);
+    EXPECT_EQ(U16(cell(form->outModel(), 1)), u"Čakal sem te pred šolo|vso noč.");
+    EXPECT_EQ(CurrentCodePage(), "Windows-1250");
+    const QByteArray bytes = readBytes(target);
+    save(target);
+    ASSERT_FALSE(dialogs.saveRequests.empty());
+    EXPECT_EQ(dialogs.saveRequests.back().fileName, target);
+    EXPECT_EQ(readBytes(target), bytes);
+
+    // Load empties the history; Load Destination does not.
+    load(source);
+    EXPECT_FALSE(action("mundo")->isEnabled());
+}
+
 // Apply and Copy Dest to Src carry the code page with the rows; the menu acts on the destination
 // and the source keeps its own file's code page; typed text is encoded in the destination's.
 TEST_F(ResumeTest, TheCodePageTravelsWithTheRows) {
