@@ -166,64 +166,36 @@ void SubtitleList::record(RowEdits::Kind kind, std::size_t row, std::uint32_t be
 }
 
 void SubtitleList::undo(const RowEdits& edits, std::size_t k) {
-    assert(!recording_);
-    const RowEdits::Op& op = edits.ops_[k];
-    switch (op.kind) {
-    case RowEdits::Kind::Insert: {
-        const std::size_t size = line(refs()[op.row]).size();
-        Ref* r = refs();
-        std::memmove(r + op.row, r + op.row + 1, (count() - op.row - 1) * sizeof(Ref));
-        index_.resize(index_.size() - sizeof(Ref));
-        live_ -= size;
-        dead_ += size;
-        break;
-    }
-    case RowEdits::Kind::Remove: {
-        const Ref ref = pinnedRef(edits, op.before);
-        insertRef(op.row, ref);
-        live_ += line(ref).size();
-        dead_ = Less(dead_, line(ref).size());
-        break;
-    }
-    case RowEdits::Kind::Change: {
-        const std::size_t was = line(refs()[op.row]).size();
-        const Ref ref = pinnedRef(edits, op.before);
-        refs()[op.row] = ref;
-        live_ = live_ - was + line(ref).size();
-        dead_ = Less(dead_ + was, line(ref).size());
-        break;
-    }
-    }
+    step(edits, k, true);
 }
 
 void SubtitleList::redo(const RowEdits& edits, std::size_t k) {
+    step(edits, k, false);
+}
+
+// Undo and redo are mirror images: an insert undone is a remove redone, and a change points the
+// row at its line from before or after the edit.
+void SubtitleList::step(const RowEdits& edits, std::size_t k, bool back) {
     assert(!recording_);
     const RowEdits::Op& op = edits.ops_[k];
-    switch (op.kind) {
-    case RowEdits::Kind::Insert: {
-        const Ref ref = pinnedRef(edits, op.after);
-        insertRef(op.row, ref);
-        live_ += line(ref).size();
-        dead_ = Less(dead_, line(ref).size());
-        break;
-    }
-    case RowEdits::Kind::Remove: {
+    if (op.kind == RowEdits::Kind::Change) {
+        const std::size_t was = line(refs()[op.row]).size();
+        const Ref ref = pinnedRef(edits, back ? op.before : op.after);
+        refs()[op.row] = ref;
+        live_ = live_ - was + line(ref).size();
+        dead_ = Less(dead_ + was, line(ref).size());
+    } else if ((op.kind == RowEdits::Kind::Insert) == back) {
         const std::size_t size = line(refs()[op.row]).size();
         Ref* r = refs();
         std::memmove(r + op.row, r + op.row + 1, (count() - op.row - 1) * sizeof(Ref));
         index_.resize(index_.size() - sizeof(Ref));
         live_ -= size;
         dead_ += size;
-        break;
-    }
-    case RowEdits::Kind::Change: {
-        const std::size_t was = line(refs()[op.row]).size();
-        const Ref ref = pinnedRef(edits, op.after);
-        refs()[op.row] = ref;
-        live_ = live_ - was + line(ref).size();
-        dead_ = Less(dead_ + was, line(ref).size());
-        break;
-    }
+    } else {
+        const Ref ref = pinnedRef(edits, back ? op.before : op.after);
+        insertRef(op.row, ref);
+        live_ += line(ref).size();
+        dead_ = Less(dead_, line(ref).size());
     }
 }
 

@@ -212,6 +212,8 @@ private:
     bool hasPins() const { return pins_ && pins_->active() > 0; }
     std::uint32_t pin(const Ref& r);
     Ref pinnedRef(const RowEdits& edits, std::uint32_t id);
+    // Undoes (back) or redoes edit k of a record.
+    void step(const RowEdits& edits, std::size_t k, bool back);
     void record(RowEdits::Kind kind, std::size_t row, std::uint32_t before, std::uint32_t after,
                 std::size_t oldBytes);
 

@@ -1,6 +1,7 @@
 // The undo history: row records that pin lines in the list's buffer, whole-list steps, the
 // memory bound, and a seeded random run against a model that keeps a copy of both lists.
 #include "document/history.h"
+#include "saved_bytes.h"
 
 #include <gtest/gtest.h>
 
@@ -13,22 +14,6 @@ namespace lintaro {
 namespace {
 
 using Rows = std::vector<SubtitleRow>;
-
-std::string SavedBytes(const SubtitleList& list) {
-    std::string out;
-    list.forEachSpan([&out](std::string_view bytes, bool addLineEnd) {
-        out += bytes;
-        if (addLineEnd) out += "\r\n";
-    });
-    return out;
-}
-
-std::string LinesOf(const Rows& rows) {
-    std::string out;
-    for (const SubtitleRow& row : rows)
-        out += "{" + row.start + "}{" + row.end + "}" + row.text + "\r\n";
-    return out;
-}
 
 // Records `change` on `list` as one step on the destination side.
 template <class F>
@@ -238,8 +223,9 @@ TEST(HistoryTest, RandomRunAgreesWithAModel) {
                     states.pop_front();
                     --at;
                 }
-                if (seed == 4)
+                if (seed == 4) {
                     ASSERT_TRUE(history.bytes() <= history.limit() || history.size() == 1);
+                }
             }
             ASSERT_EQ(at, history.undoCount());
             ASSERT_EQ(SavedBytes(lists[0]), LinesOf(states[at].first)) << move;

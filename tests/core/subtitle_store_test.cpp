@@ -1,5 +1,6 @@
 // The list's one buffer and its index, checked against a plain vector of rows doing the same.
 #include "document/subtitle.h"
+#include "saved_bytes.h"
 #include "test_files.h"
 
 #include <gtest/gtest.h>
@@ -12,24 +13,6 @@ namespace lintaro {
 namespace {
 
 using Rows = std::vector<SubtitleRow>;
-
-// The lines the list would save, joined: the pieces forEachSpan gives, with the line ends it
-// says are missing.
-std::string SavedBytes(const SubtitleList& list) {
-    std::string out;
-    list.forEachSpan([&out](std::string_view bytes, bool addLineEnd) {
-        out += bytes;
-        if (addLineEnd) out += "\r\n";
-    });
-    return out;
-}
-
-std::string LinesOf(const Rows& rows) {
-    std::string out;
-    for (const SubtitleRow& row : rows)
-        out += "{" + row.start + "}{" + row.end + "}" + row.text + "\r\n";
-    return out;
-}
 
 // Every way of reading the list agrees with the model.
 void ExpectSame(const SubtitleList& list, const Rows& model) {

@@ -148,7 +148,9 @@ void WaitForFiles(QWidget* shown) {
     auto* dialog = qobject_cast<QFileDialog*>(shown);
     ASSERT_NE(dialog, nullptr);
     for (auto* view : dialog->findChildren<QAbstractItemView*>(QStringLiteral("listView")))
-        QTest::qWaitFor([view] { return view->model()->rowCount(view->rootIndex()) > 0; });
+        // A folder without entries is fine too: then the wait only runs out.
+        static_cast<void>(
+            QTest::qWaitFor([view] { return view->model()->rowCount(view->rootIndex()) > 0; }));
 }
 
 // Hears each text that no other translation has: installed before the others, it is asked last.
@@ -177,7 +179,9 @@ class Pieces {
 public:
     explicit Pieces(const QString& language) {
         QCoreApplication::installTranslator(&missed);
-        if (!language.isEmpty()) EXPECT_EQ(translations.install({language}), language);
+        if (!language.isEmpty()) {
+            EXPECT_EQ(translations.install({language}), language);
+        }
         QLocale::setDefault(QLocale::c());
         windows = CreateWindows(dialogs);
     }
