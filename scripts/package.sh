@@ -4,7 +4,8 @@
 # Installs nothing outside build-package/ and needs no root once the build packages are there.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/setup.sh
+# Standard output carries only the package's path: what set-up says goes to standard error.
+scripts/setup.sh >&2
 build=build-package
 jobs=$(nproc 2>/dev/null || echo 2)
 log=$build/package.log

@@ -183,10 +183,11 @@ void TForm1::placeLoaded(bool destination, SubtitleList rows, const QString& det
                          QT_TRANSLATE_NOOP("TForm1", "Load Destination"));
         return;
     }
-    InModel->swapContents({std::move(rows), page, detected, fileName});
+    InModel->exchange(rows);
+    setListAttributes(ListSide::Source,
+                      {page.toStdString(), detected.toStdString(), fileName.toStdString()});
     // Load empties the destination; what is typed or applied into it is in the source's page.
-    OutModel->swapContents({{}, page, detected, {}});
-    showDestinationCodePage();
+    setListAttributes(ListSide::Destination, {page.toStdString(), detected.toStdString(), {}});
 }
 
 void TForm1::SavetoFile1Click() {

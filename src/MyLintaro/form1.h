@@ -42,7 +42,6 @@ class FindReplaceDialog;
 class Thelpform;
 class TPrintForm;
 class SubtitleModel;
-struct ListContents;
 struct SubtitleRow;
 class SubtitleList;
 class SubtitleView;
@@ -194,6 +193,8 @@ private:
     // The attributes that go with the rows of `from` into the other list: the code pages of
     // `from`, the file name the other list already has.
     lintaro::ListAttributes carriedAttributes(lintaro::ListSide from) const;
+    // Adds a finished step to the history (a step it cannot keep empties it).
+    void keepStep(lintaro::HistoryStep step);
     void stepHistory(bool undo);
     // Selects and loads the row a step left the user at, and says what happened.
     void showAfterStep(const lintaro::HistoryStep& step, bool undo);

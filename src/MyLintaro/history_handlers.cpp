@@ -53,13 +53,17 @@ TForm1::StepRecord::~StepRecord() {
     form.recordingStep = false;
     if (step.edits.empty()) return;
     step.selectedAfter = form.OutPrint->selectedRow();
+    form.keepStep(std::move(step));
+}
+
+void TForm1::keepStep(HistoryStep step) {
     try {
-        form.history->push(std::move(step));
+        history->push(std::move(step));
     } catch (...) {
         // A change the history could not keep: the older steps no longer fit the list.
-        form.history->clear();
+        history->clear();
     }
-    form.updateUndoActions();
+    updateUndoActions();
 }
 
 SubtitleModel* TForm1::model(ListSide side) const {
@@ -115,12 +119,7 @@ void TForm1::replaceWholeList(ListSide side, SubtitleList rows, const ListAttrib
     model(side)->exchange(step.other);
     setListAttributes(side, attributes);
     step.selectedAfter = OutPrint->selectedRow();
-    try {
-        history->push(std::move(step));
-    } catch (...) {
-        history->clear();
-    }
-    updateUndoActions();
+    keepStep(std::move(step));
 }
 
 void TForm1::updateUndoActions() {

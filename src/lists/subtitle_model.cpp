@@ -171,6 +171,11 @@ void SubtitleModel::applyEdits(const RowEdits& edits, bool undo) {
 }
 
 void SubtitleModel::exchange(SubtitleList& other) {
+    // An empty list that stays empty shows nothing new: the views hear of no reset.
+    if (list_.count() == 0 && other.count() == 0) {
+        std::swap(list_, other);
+        return;
+    }
     beginResetModel();
     std::swap(list_, other);
     endResetModel();
@@ -218,18 +223,6 @@ void SubtitleModel::setCodePage(const QString& name) {
     if (name == codePage_) return;
     codePage_ = name;
     reshow();
-}
-
-ListContents SubtitleModel::swapContents(ListContents contents) {
-    // An empty list that stays empty shows nothing new: the views hear of no reset.
-    const bool reset = list_.count() > 0 || contents.rows.count() > 0;
-    if (reset) beginResetModel();
-    std::swap(list_, contents.rows);
-    std::swap(codePage_, contents.codePage);
-    std::swap(detected_, contents.detectedCodePage);
-    std::swap(fileName_, contents.fileName);
-    if (reset) endResetModel();
-    return contents;
 }
 
 void SubtitleModel::reshow() {

@@ -13,16 +13,6 @@ namespace lintaro {
 
 class CaselessNeedle;
 
-// A whole list as one value: its rows, the code page they are shown and typed in, the code page
-// detected for their file, and the file they came from (empty when none). A command that
-// replaces a list swaps one of these, so that the list's earlier state can come back whole.
-struct ListContents {
-    SubtitleList rows;
-    QString codePage = QStringLiteral("UTF-8");
-    QString detectedCodePage;
-    QString fileName;
-};
-
 class SubtitleModel : public QAbstractTableModel {
     Q_OBJECT
 public:
@@ -64,8 +54,6 @@ public:
     void setDetectedCodePage(const QString& name) { detected_ = name; }
     const QString& fileName() const { return fileName_; }
     void setFileName(const QString& name) { fileName_ = name; }
-    // Replaces the whole list, rows and all, in one reset, and hands back what it held.
-    ListContents swapContents(ListContents contents);
     // Replaces the first occurrence of the needle in the text of every row and returns how many
     // rows changed; one change notice covers them all.
     std::size_t replaceFirstInTexts(const CaselessNeedle& needle, std::string_view replacement);

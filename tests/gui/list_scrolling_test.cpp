@@ -83,6 +83,7 @@ TEST_F(ListScrollingTest, AClickOnTheTextColumnScrollsOnlyVertically) {
     // Sideways scrolling is the user's: the scroll bar's position stays through a click.
     out->horizontalScrollBar()->setValue(40);
     QTest::mouseClick(out->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(30, 5));
+    QTest::qWait(QApplication::doubleClickInterval() + 200);
     EXPECT_EQ(out->horizontalScrollBar()->value(), 40);
 }
 

@@ -5,7 +5,6 @@
 #include "tiskanje/print_form.h"
 
 #include <QCheckBox>
-#include <QElapsedTimer>
 #include <QTextDocument>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -145,10 +144,7 @@ TEST_F(PrintFormTest, ALongListingShowsAtOnceAndFillsInPieces) {
     openAndClose([&] {
         atOnce = listing();
         EXPECT_EQ(box->textCursor().position(), 0);
-        QElapsedTimer clock;
-        clock.start();
-        while (!windows.PrintForm->listingComplete() && clock.elapsed() < 120'000)
-            QTest::qWait(5);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return windows.PrintForm->listingComplete(); }, 120'000));
         filled = listing();
         undoable = box->document()->isUndoAvailable();
         EXPECT_EQ(box->textCursor().position(), 0);

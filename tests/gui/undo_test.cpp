@@ -1,5 +1,6 @@
 // Undo and Redo of the lists: each command as one step, where the user is afterwards, the keys
 // with the text fields' own undo first, the Edit menu's captions, the memory bound and Load.
+#include "../core/saved_bytes.h"
 #include "form_fixture.h"
 
 #include "lists/subtitle_view.h"
@@ -17,23 +18,10 @@
 #include <functional>
 
 using lintaro::MsgAnswer;
+using lintaro::SavedBytes;
 using lintaro::SubtitleList;
 using lintaro::SubtitleRow;
 using lintaro::SubtitleView;
-
-namespace {
-
-// The bytes Save writes for a list.
-std::string Saved(const SubtitleList& list) {
-    std::string out;
-    list.forEachSpan([&out](std::string_view bytes, bool addLineEnd) {
-        out += bytes;
-        if (addLineEnd) out += "\r\n";
-    });
-    return out;
-}
-
-} // namespace
 
 class UndoTest : public FormTest {
 protected:
@@ -76,7 +64,7 @@ protected:
         QString start, text;
     };
     State state() const {
-        return {Saved(form->inModel()->list()), Saved(form->outModel()->list()),
+        return {SavedBytes(form->inModel()->list()), SavedBytes(form->outModel()->list()),
                 out->selectedRow(), zac->text(), editor->toPlainText()};
     }
 
@@ -170,7 +158,7 @@ TEST_F(UndoTest, EachCommandIsOneStepThatComesBackAndGoesAgain) {
         EXPECT_EQ(caption("mredo"), "&Redo");
         EXPECT_FALSE(action("mredo")->isEnabled());
 
-        const std::string beforeSrc = Saved(form->inModel()->list());
+        const std::string beforeSrc = SavedBytes(form->inModel()->list());
         undo();
         const State undone = state();
         EXPECT_EQ(form->panelText(0), c.undone);
@@ -197,7 +185,7 @@ TEST_F(UndoTest, EachCommandIsOneStepThatComesBackAndGoesAgain) {
 }
 
 TEST_F(UndoTest, UndoGivesBackTheListAsItWasByteForByte) {
-    const std::string before = Saved(form->outModel()->list());
+    const std::string before = SavedBytes(form->outModel()->list());
     clickRow(1);
     setEditor("changed");
     click("Button5");
@@ -209,7 +197,7 @@ TEST_F(UndoTest, UndoGivesBackTheListAsItWasByteForByte) {
     undo();
     undo();
     undo();
-    EXPECT_EQ(Saved(form->outModel()->list()), before);
+    EXPECT_EQ(SavedBytes(form->outModel()->list()), before);
     EXPECT_FALSE(action("mundo")->isEnabled());
 }
 
@@ -231,7 +219,7 @@ TEST_F(UndoTest, KeysTakeTheFieldsOwnTypingFirst) {
     clickRow(1);
     setEditor("BETA");
     click("Button5"); // Shift+Insert's store and move: the editor holds the next row, untyped
-    const std::string modified = Saved(form->outModel()->list());
+    const std::string modified = SavedBytes(form->outModel()->list());
     struct Case {
         const char* name;
         QWidget* field;
@@ -247,38 +235,38 @@ TEST_F(UndoTest, KeysTakeTheFieldsOwnTypingFirst) {
         c.field->setFocus();
         // Typing of its own: the key undoes and redoes the typing, the list stays.
         QTest::keyClick(c.field, Qt::Key_9);
-        const std::string list = Saved(form->outModel()->list());
+        const std::string list = SavedBytes(form->outModel()->list());
         QTest::keyClick(c.field, Qt::Key_Z, Qt::ControlModifier);
-        EXPECT_EQ(Saved(form->outModel()->list()), list);
+        EXPECT_EQ(SavedBytes(form->outModel()->list()), list);
         QTest::keyClick(c.field, Qt::Key_Y, Qt::ControlModifier);
-        EXPECT_EQ(Saved(form->outModel()->list()), list);
+        EXPECT_EQ(SavedBytes(form->outModel()->list()), list);
         QTest::keyClick(c.field, Qt::Key_Z, Qt::ControlModifier);
         // Nothing left of its own: the same key takes the list step back, and redo makes it again.
         QTest::keyClick(c.field, Qt::Key_Z, Qt::ControlModifier);
-        EXPECT_NE(Saved(form->outModel()->list()), modified);
+        EXPECT_NE(SavedBytes(form->outModel()->list()), modified);
         EXPECT_EQ(form->panelText(0), "Undone: Modify (line 2).");
         QTest::keyClick(c.field, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
         if (!c.loaded) {
             // The field's own undone typing is redone first, and undone again at the end.
-            EXPECT_NE(Saved(form->outModel()->list()), modified);
+            EXPECT_NE(SavedBytes(form->outModel()->list()), modified);
             QTest::keyClick(c.field, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
         }
-        EXPECT_EQ(Saved(form->outModel()->list()), modified);
+        EXPECT_EQ(SavedBytes(form->outModel()->list()), modified);
         EXPECT_EQ(form->panelText(0), "Redone: Modify (line 2).");
         if (!c.loaded) QTest::keyClick(c.field, Qt::Key_Z, Qt::ControlModifier);
-        EXPECT_EQ(Saved(form->outModel()->list()), modified);
+        EXPECT_EQ(SavedBytes(form->outModel()->list()), modified);
     }
     // In a list and in the find dialog's field.
     out->setFocus();
     QTest::keyClick(out, Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_NE(Saved(form->outModel()->list()), modified);
+    EXPECT_NE(SavedBytes(form->outModel()->list()), modified);
     QTest::keyClick(out, Qt::Key_Y, Qt::ControlModifier);
-    EXPECT_EQ(Saved(form->outModel()->list()), modified);
+    EXPECT_EQ(SavedBytes(form->outModel()->list()), modified);
     click("Button8");
     auto* findText = dialog->findChild<QLineEdit*>("FindText");
     findText->setText("x");
     QTest::keyClick(findText, Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_NE(Saved(form->outModel()->list()), modified);
+    EXPECT_NE(SavedBytes(form->outModel()->list()), modified);
 }
 
 TEST_F(UndoTest, TheOldestStepsGoPastTheLimitAndLoadEmptiesTheHistory) {

@@ -1,9 +1,9 @@
-#!/bin/sh
+#!/usr/bin/env bash
 # The program's command line, through the real program: --help and --version answer on standard
 # output, a wrong command line is refused with status 2 before any window opens, and on an X
 # server two files open beside each other (the caption names both).
 # Usage: command_line_test.sh <lintaro> <fixtures folder>
-set -eu
+set -euo pipefail
 lintaro=$(realpath "$1") fixtures=$(realpath "$2")
 fail() { echo "FAIL: $*" >&2; exit 1; }
 tmp=$(mktemp -d)

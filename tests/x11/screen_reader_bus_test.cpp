@@ -30,7 +30,7 @@
 
 namespace {
 
-// ATSPI_ROLE_NOTIFICATION of the AT-SPI specification.
+// The role number AT-SPI gives a notification (ATSPI_ROLE_NOTIFICATION in its headers).
 constexpr uint kRoleNotification = 101;
 
 struct Signal {
