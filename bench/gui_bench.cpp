@@ -6,22 +6,29 @@
 #include "MyLintaro/form1.h"
 #include "bare_io.h"
 #include "document/microdvd.h"
+#include "document/history.h"
 #include "generate.h"
 #include "lists/subtitle_model.h"
 #include "lists/subtitle_view.h"
 #include "platform/byte_text.h"
 #include "platform/scripted_dialogs.h"
+#include "settle.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStringDecoder>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <vector>
 
 namespace {
 
@@ -67,19 +74,19 @@ struct Window {
         in = form->findChild<lintaro::SubtitleView*>("InPrint");
         out = form->findChild<lintaro::SubtitleView*>("OutPrint");
         form->show();
-        QApplication::processEvents();
+        lintaro::bench::SettleWindows();
     }
     void load(const std::filesystem::path& file = benchFile()) {
         dialogs.openAnswers.push_back(
             lintaro::FileChoice{QString::fromStdString(file.string()), 0});
         form->LoadfromFile1Click();
-        QApplication::processEvents();
+        lintaro::bench::SettleWindows();
     }
     void apply(const char* offset) {
         form->findChild<QLineEdit*>("offsettext")->setText(offset);
         dialogs.answers.push_back(lintaro::MsgAnswer::Yes);
         form->findChild<QPushButton*>("Button3")->click();
-        QApplication::processEvents();
+        lintaro::bench::SettleWindows();
     }
 };
 
@@ -130,16 +137,38 @@ void BM_WindowLoadUtf8(benchmark::State& state) {
     state.counters["utf8"] = lintaro::CurrentCodePage() == "UTF-8";
 }
 
+// The undo history keeps each list a command replaces until the history reaches its bound; from
+// then on the oldest list goes as a new one comes. While it grows, every command builds its new
+// list on memory the process has not used before. On a virtual machine that hands freed memory
+// back to its host (the machines these figures come from do), such memory costs about ten times
+// what the kernel's zeroing of a page costs, whereas the bare read gets the pages it has just
+// given back at every run. So a command that keeps lists is timed with the history at its bound,
+// and the time of each command while the history grew goes out as the counter "growing_ms".
+void TimeWithFullHistory(benchmark::State& state, Window& w, const std::function<void()>& command) {
+    const lintaro::History& history = w.form->listHistory();
+    std::vector<double> growing;
+    for (std::size_t before = SIZE_MAX; history.size() != before;) {
+        before = history.size();
+        QElapsedTimer t;
+        t.start();
+        command();
+        growing.push_back(double(t.nsecsElapsed()) / 1e6);
+    }
+    for (auto _ : state)
+        command();
+    std::sort(growing.begin(), growing.end());
+    state.counters["growing_ms"] = growing[growing.size() / 2];
+}
+
 // Load Destination of the same file beside its Load: the source list stays as it is.
 void BM_WindowLoadDestination(benchmark::State& state) {
     Window& w = window();
-    const auto path = benchFile();
-    for (auto _ : state) {
-        w.dialogs.openAnswers.push_back(
-            lintaro::FileChoice{QString::fromStdString(path.string()), 0});
+    const QString path = QString::fromStdString(benchFile().string());
+    TimeWithFullHistory(state, w, [&] {
+        w.dialogs.openAnswers.push_back(lintaro::FileChoice{path, 0});
         w.form->LoadDestinationfromFile1Click();
-        QApplication::processEvents();
-    }
+        lintaro::bench::SettleWindows();
+    });
     state.counters["rows"] = double(w.form->outModel()->count());
 }
 
@@ -151,7 +180,7 @@ void BM_WindowOpenTwoFiles(benchmark::State& state) {
                                QString::fromStdString(benchFileUtf8().string())};
     for (auto _ : state) {
         w.form->openFiles(files);
-        QApplication::processEvents();
+        lintaro::bench::SettleWindows();
     }
     state.counters["rows"] = double(w.form->inModel()->count() + w.form->outModel()->count());
 }
@@ -181,8 +210,7 @@ void BM_WindowPaintHugeRow(benchmark::State& state) {
 void BM_WindowApply(benchmark::State& state) {
     Window& w = window();
     if (w.form->inModel()->count() != kRows) w.load();
-    for (auto _ : state)
-        w.apply("0");
+    TimeWithFullHistory(state, w, [&] { w.apply("0"); });
     state.counters["rows"] = double(w.form->outModel()->count());
 }
 
@@ -230,14 +258,17 @@ void BM_WindowSelectLastRow(benchmark::State& state) {
 
 void BM_WindowClickWithoutMirror(benchmark::State& state) {
     // After an offset no destination start matches a source start: the search runs the whole
-    // source list before it falls back to the same index.
+    // source list before it falls back to the same index. The clicks go to the last two rows in
+    // turn, since a list answers the same question again from its last search.
     Window& w = window();
     if (w.form->inModel()->count() != kRows) w.load();
     w.apply("7");
     const int last = int(kRows) - 1;
-    w.out->selectRow(last);
+    int row = last;
     w.out->scrollRowIntoView(last);
     for (auto _ : state) {
+        row = row == last ? last - 1 : last;
+        w.out->selectRow(row);
         w.form->OutPrintClick();
         QApplication::processEvents();
     }

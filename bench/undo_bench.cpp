@@ -5,6 +5,7 @@
 #include "MyLintaro/form1.h"
 #include "document/microdvd.h"
 #include "generate.h"
+#include "settle.h"
 #include "lists/subtitle_model.h"
 #include "lists/subtitle_view.h"
 #include "platform/scripted_dialogs.h"
@@ -70,10 +71,7 @@ struct Window {
         form->OutPrintClick();
         settle();
     }
-    void settle() {
-        QApplication::processEvents();
-        out->viewport()->repaint();
-    }
+    void settle() { lintaro::bench::SettleWindows(); }
     void field(const char* name, const QString& text) {
         form->findChild<QLineEdit*>(name)->setText(text);
     }
@@ -206,7 +204,7 @@ void BM_UndoCopyDestToSrc1M(benchmark::State& state) {
         [](Window& w) { w.form->Button1Click(); });
 }
 
-#define UNDO_BENCH(name) BENCHMARK(name)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond)
+#define UNDO_BENCH(name) BENCHMARK(name)->Iterations(std::getenv("UNDO_ITER") ? std::atoi(std::getenv("UNDO_ITER")) : 5)->UseManualTime()->Unit(benchmark::kMillisecond)
 UNDO_BENCH(BM_UndoAdd1M);
 UNDO_BENCH(BM_UndoModify1M);
 UNDO_BENCH(BM_UndoDelete1M);

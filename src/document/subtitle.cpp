@@ -109,7 +109,7 @@ std::size_t RowEdits::bytes() const {
 
 SubtitleList::SubtitleList(const SubtitleList& other)
     : bytes_(other.bytes_), index_(other.index_), big_(other.big_), live_(other.live_),
-      dead_(other.dead_) {}
+      dead_(other.dead_), lastFind_(other.lastFind_) {}
 
 SubtitleList& SubtitleList::operator=(const SubtitleList& other) {
     if (this != &other) *this = SubtitleList(other);
@@ -119,9 +119,11 @@ SubtitleList& SubtitleList::operator=(const SubtitleList& other) {
 SubtitleList::SubtitleList(SubtitleList&& other) noexcept
     : bytes_(std::move(other.bytes_)), index_(std::move(other.index_)),
       big_(std::move(other.big_)), live_(other.live_), dead_(other.dead_),
-      pins_(std::move(other.pins_)), recording_(other.recording_) {
+      pins_(std::move(other.pins_)), recording_(other.recording_),
+      lastFind_(std::move(other.lastFind_)) {
     other.live_ = other.dead_ = 0;
     other.recording_ = nullptr;
+    other.lastFind_.valid = false;
 }
 
 SubtitleList& SubtitleList::operator=(SubtitleList&& other) noexcept {
@@ -133,8 +135,10 @@ SubtitleList& SubtitleList::operator=(SubtitleList&& other) noexcept {
         dead_ = other.dead_;
         pins_ = std::move(other.pins_);
         recording_ = other.recording_;
+        lastFind_ = std::move(other.lastFind_);
         other.live_ = other.dead_ = 0;
         other.recording_ = nullptr;
+        other.lastFind_.valid = false;
     }
     return *this;
 }
@@ -240,6 +244,7 @@ SubtitleList::Ref SubtitleList::makeRef(std::size_t offset, Lengths len) {
 void SubtitleList::indexLine(std::size_t line, std::size_t start, std::size_t end,
                              std::size_t text) {
     const Ref r = makeRef(line, {start, end, text});
+    lastFind_.valid = false;
     std::memcpy(index_.grow(sizeof(Ref)), &r, sizeof(Ref));
     index_.resize(index_.size() + sizeof(Ref));
     live_ += start + end + text + 4;
@@ -348,6 +353,7 @@ void SubtitleList::replace(std::size_t i, const SubtitleRow& row) {
 }
 
 void SubtitleList::clear() {
+    lastFind_.valid = false;
     if (hasPins()) {
         // The history still needs lines of the buffer: the rows go, the bytes stay.
         index_.release();
@@ -463,12 +469,22 @@ std::optional<std::size_t> SubtitleList::findByStart(std::size_t from,
                                                      std::string_view text) const {
     const std::size_t n = count();
     from = std::min(from, n);
-    for (std::size_t k = 0; k < n; ++k) {
-        std::size_t i = from + k;
-        if (i >= n) i -= n;
-        if (EqualIgnoringAsciiCase(at(i).start, text)) return i;
-    }
-    return std::nullopt;
+    if (lastFind_.valid && lastFind_.from == from && lastFind_.text == text) return lastFind_.found;
+    const Ref* r = refs();
+    // Most rows differ from the text in the start's length, which the row's record holds: the
+    // search reads their bytes only where the lengths agree.
+    const auto matches = [&](std::size_t i) {
+        const std::size_t startLength = (r[i].hi >> 8) & kBig;
+        if (startLength != kBig && startLength != text.size()) return false;
+        return EqualIgnoringAsciiCase(at(i).start, text);
+    };
+    std::optional<std::size_t> found;
+    for (std::size_t i = from; i < n && !found; ++i)
+        if (matches(i)) found = i;
+    for (std::size_t i = 0; i < from && !found; ++i)
+        if (matches(i)) found = i;
+    lastFind_ = {true, from, std::string(text), found};
+    return found;
 }
 
 std::vector<SubtitleRow> SubtitleList::rows() const {

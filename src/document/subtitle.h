@@ -134,7 +134,9 @@ public:
     void setText(std::size_t i, std::string_view text);
 
     // First row whose start text equals text (ASCII letters compared without regard to case),
-    // examining from index `from` to the last, then from 0 to from - 1.
+    // examining from index `from` to the last, then from 0 to from - 1. The last answer is kept
+    // until the list changes, so asking again for the same row costs nothing (not for use from
+    // two threads at once).
     std::optional<std::size_t> findByStart(std::size_t from, std::string_view text) const;
 
     // A copy of every row (for small lists and tests).
@@ -194,7 +196,11 @@ private:
         std::size_t size() const { return len.start + len.end + len.text + 4; }
     };
 
-    Ref* refs() { return reinterpret_cast<Ref*>(index_.data()); }
+    // Every change to the rows goes through the writable index, which forgets the last search.
+    Ref* refs() {
+        lastFind_.valid = false;
+        return reinterpret_cast<Ref*>(index_.data());
+    }
     const Ref* refs() const { return reinterpret_cast<const Ref*>(index_.data()); }
     Line line(const Ref& r) const {
         Line l{r.lo | (std::size_t(r.hi & 0xFF) << 32),
@@ -224,6 +230,13 @@ private:
     std::size_t dead_ = 0; // bytes of lines that rows no longer use
     std::shared_ptr<LinePins> pins_;
     RowEdits* recording_ = nullptr;
+    struct LastFind {
+        bool valid = false;
+        std::size_t from = 0;
+        std::string text;
+        std::optional<std::size_t> found;
+    };
+    mutable LastFind lastFind_; // findByStart's last question and answer
 };
 
 template <class F>

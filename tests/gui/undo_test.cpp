@@ -3,6 +3,8 @@
 #include "../core/saved_bytes.h"
 #include "form_fixture.h"
 
+#include "about/about_form.h"
+#include "help/help_form.h"
 #include "lists/subtitle_view.h"
 
 #include <QCheckBox>
@@ -13,6 +15,7 @@
 #include <QTemporaryDir>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QTimer>
 
 #include <fstream>
 #include <functional>
@@ -310,4 +313,34 @@ TEST_F(UndoTest, SaveAfterUndoWritesTheEarlierFile) {
     EXPECT_NE(save("second.sub"), first);
     undo();
     EXPECT_EQ(save("third.sub"), first);
+}
+
+// The help window passes the keys to the lists' history; while the about window is open they do
+// nothing.
+TEST_F(UndoTest, KeysInTheHelpWindowAndNotPastTheAboutWindow) {
+    clickRow(2);
+    click("Button6");
+    const std::string deleted = SavedBytes(form->outModel()->list());
+    action("SomeHelp1")->trigger();
+    QApplication::setActiveWindow(windows.helpform);
+    auto* text = windows.helpform->findChild<QWidget*>("Besedilo");
+    ASSERT_NE(text, nullptr);
+    text->setFocus();
+    QTest::keyClick(text, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_NE(SavedBytes(form->outModel()->list()), deleted);
+    EXPECT_EQ(form->panelText(0), "Undone: Delete (line 3).");
+    QTest::keyClick(text, Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(SavedBytes(form->outModel()->list()), deleted);
+    windows.helpform->close();
+    QApplication::setActiveWindow(form);
+
+    bool wasModal = false;
+    QTimer::singleShot(0, [&] {
+        wasModal = QApplication::activeModalWidget() == windows.aboutform;
+        QTest::keyClick(out, Qt::Key_Z, Qt::ControlModifier);
+        windows.aboutform->close();
+    });
+    action("About1")->trigger();
+    EXPECT_TRUE(wasModal);
+    EXPECT_EQ(SavedBytes(form->outModel()->list()), deleted);
 }
