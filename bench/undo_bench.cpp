@@ -204,7 +204,7 @@ void BM_UndoCopyDestToSrc1M(benchmark::State& state) {
         [](Window& w) { w.form->Button1Click(); });
 }
 
-#define UNDO_BENCH(name) BENCHMARK(name)->Iterations(std::getenv("UNDO_ITER") ? std::atoi(std::getenv("UNDO_ITER")) : 5)->UseManualTime()->Unit(benchmark::kMillisecond)
+#define UNDO_BENCH(name) BENCHMARK(name)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond)
 UNDO_BENCH(BM_UndoAdd1M);
 UNDO_BENCH(BM_UndoModify1M);
 UNDO_BENCH(BM_UndoDelete1M);
