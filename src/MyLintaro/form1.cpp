@@ -470,8 +470,6 @@ void TForm1::createStatusBar() {
     // reaching the bar's right edge.
     statusRow = new StatusPanels(status, {500, 80, 50});
     statusRow->setObjectName("statusPanels");
-    for (int i = 0; i < 3; ++i)
-        statusPanels[i] = statusRow->panel(i);
     status->addWidget(statusRow, 1);
     setPanel(0, tr(kGreeting));
     // After the greeting: the window's title is what a screen reader says at start.
@@ -579,7 +577,7 @@ void TForm1::bindEvents() {
 }
 
 QString TForm1::panelText(int panel) const {
-    return statusPanels[panel]->text();
+    return statusRow->panel(panel)->text();
 }
 
 void TForm1::setPanel(int panel, const QString& text) {

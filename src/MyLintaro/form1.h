@@ -187,6 +187,8 @@ private:
     void replaceWholeList(lintaro::ListSide side, lintaro::SubtitleList rows,
                           const lintaro::ListAttributes& attributes, const char* stepName);
     lintaro::SubtitleModel* model(lintaro::ListSide side) const;
+    // Whether a command is recording a step (a progress window lets events through meanwhile).
+    bool recordingStep() const;
     // What belongs to a list as a whole besides its rows (see ListAttributes).
     lintaro::ListAttributes listAttributes(lintaro::ListSide side) const;
     void setListAttributes(lintaro::ListSide side, const lintaro::ListAttributes& attributes);
@@ -342,11 +344,9 @@ private:
     // While Modify runs Delete: the row Delete selects is scrolled to once, by Modify.
     bool modifying = false;
     std::unique_ptr<lintaro::History> history;
-    bool recordingStep = false;
 
     // Status bar.
     QStatusBar* status = nullptr;
     lintaro::StatusPanels* statusRow = nullptr;
-    QLabel* statusPanels[3] = {};
     lintaro::Announcer* announcer = nullptr;
 };

@@ -37,9 +37,8 @@ QString Count(std::size_t n) {
 
 TForm1::StepRecord::StepRecord(TForm1& form, ListSide side, const char* stepName, bool oneRow)
     : form(form) {
-    if (form.recordingStep) return;
+    if (form.recordingStep()) return;
     outer = true;
-    form.recordingStep = true;
     step.name = stepName;
     step.side = side;
     step.oneRow = oneRow;
@@ -50,7 +49,6 @@ TForm1::StepRecord::StepRecord(TForm1& form, ListSide side, const char* stepName
 TForm1::StepRecord::~StepRecord() {
     if (!outer) return;
     form.model(step.side)->stopRecording();
-    form.recordingStep = false;
     if (step.edits.empty()) return;
     step.selectedAfter = form.OutPrint->selectedRow();
     form.keepStep(std::move(step));
@@ -64,6 +62,10 @@ void TForm1::keepStep(HistoryStep step) {
         history->clear();
     }
     updateUndoActions();
+}
+
+bool TForm1::recordingStep() const {
+    return InModel->list().recording() || OutModel->list().recording();
 }
 
 SubtitleModel* TForm1::model(ListSide side) const {
@@ -140,7 +142,7 @@ void TForm1::mredoClick() {
 
 void TForm1::stepHistory(bool undo) {
     // Not while a command is changing a list (a progress window lets events through).
-    if (recordingStep || (undo ? !history->canUndo() : !history->canRedo())) return;
+    if (recordingStep() || (undo ? !history->canUndo() : !history->canRedo())) return;
     const auto apply = [this](HistoryStep& step, bool back) {
         SubtitleModel* changed = model(step.side);
         if (step.wholeList) {

@@ -126,25 +126,26 @@ bool TForm1::handleRulerKey(QEvent* event) {
     if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
     const int left = RightInd->x();
     const int step = key->modifiers() & Qt::ShiftModifier ? 10 : 1;
+    int to;
     switch (key->key()) {
     case Qt::Key_Left:
-        guarded([&] { moveRulerMarker(left - step); });
-        return true;
+        to = left - step;
+        break;
     case Qt::Key_Right:
-        guarded([&] { moveRulerMarker(left + step); });
-        return true;
+        to = left + step;
+        break;
     case Qt::Key_PageUp:
-        guarded([&] { moveRulerMarker(left - 10 * step); });
-        return true;
+        to = left - 10 * step;
+        break;
     case Qt::Key_PageDown:
-        guarded([&] { moveRulerMarker(left + 10 * step); });
-        return true;
+        to = left + 10 * step;
+        break;
     case Qt::Key_Home:
-        guarded([&] { moveRulerMarker(RightInd->lowestLeft()); });
-        return true;
+        to = RightInd->lowestLeft();
+        break;
     case Qt::Key_End:
-        guarded([&] { moveRulerMarker(RightInd->highestLeft()); });
-        return true;
+        to = RightInd->highestLeft();
+        break;
     case Qt::Key_Escape:
     case Qt::Key_Return:
     case Qt::Key_Enter:
@@ -156,6 +157,8 @@ bool TForm1::handleRulerKey(QEvent* event) {
     default:
         return false;
     }
+    guarded([&] { moveRulerMarker(to); });
+    return true;
 }
 
 void TForm1::applyEditorWrap() {

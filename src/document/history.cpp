@@ -48,6 +48,13 @@ void History::trim() {
     }
 }
 
+void History::recount(std::size_t i) {
+    // A whole-list step that was applied now holds the other list.
+    bytes_ -= stepBytes_[i];
+    stepBytes_[i] = steps_[i].bytes();
+    bytes_ += stepBytes_[i];
+}
+
 void History::clear() {
     steps_.clear();
     stepBytes_.clear();
@@ -60,10 +67,7 @@ const HistoryStep& History::undo(const std::function<void(HistoryStep&, bool)>& 
     HistoryStep& step = steps_[index_ - 1];
     apply(step, true);
     --index_;
-    // A whole-list step now holds the other list.
-    bytes_ -= stepBytes_[index_];
-    stepBytes_[index_] = step.bytes();
-    bytes_ += stepBytes_[index_];
+    recount(index_);
     return step;
 }
 
@@ -71,9 +75,7 @@ const HistoryStep& History::redo(const std::function<void(HistoryStep&, bool)>& 
     assert(canRedo());
     HistoryStep& step = steps_[index_];
     apply(step, false);
-    bytes_ -= stepBytes_[index_];
-    stepBytes_[index_] = step.bytes();
-    bytes_ += stepBytes_[index_];
+    recount(index_);
     ++index_;
     return step;
 }

@@ -68,6 +68,7 @@ public:
 
 private:
     void trim();
+    void recount(std::size_t i); // step i's memory, after it was applied
     std::deque<HistoryStep> steps_;
     std::deque<std::size_t> stepBytes_;
     std::size_t index_ = 0; // steps before it can be undone, the rest redone

@@ -470,13 +470,10 @@ std::optional<std::size_t> SubtitleList::findByStart(std::size_t from,
     const std::size_t n = count();
     from = std::min(from, n);
     if (lastFind_.valid && lastFind_.from == from && lastFind_.text == text) return lastFind_.found;
-    const Ref* r = refs();
     // Most rows differ from the text in the start's length, which the row's record holds: the
     // search reads their bytes only where the lengths agree.
     const auto matches = [&](std::size_t i) {
-        const std::size_t startLength = (r[i].hi >> 8) & kBig;
-        if (startLength != kBig && startLength != text.size()) return false;
-        return EqualIgnoringAsciiCase(at(i).start, text);
+        return line(refs()[i]).len.start == text.size() && EqualIgnoringAsciiCase(at(i).start, text);
     };
     std::optional<std::size_t> found;
     for (std::size_t i = from; i < n && !found; ++i)

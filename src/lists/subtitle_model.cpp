@@ -150,8 +150,9 @@ void SubtitleModel::applyEdits(const RowEdits& edits, bool undo) {
         const std::size_t k = undo ? ops.size() - 1 - j : j;
         const RowEdits::Op& op = ops[k];
         const int row = int(op.row);
+        const auto take = [&] { undo ? list_.undo(edits, k) : list_.redo(edits, k); };
         if (op.kind == RowEdits::Kind::Change) {
-            undo ? list_.undo(edits, k) : list_.redo(edits, k);
+            take();
             first = std::min(first, op.row);
             last = std::max(last, op.row);
             continue;
@@ -159,11 +160,11 @@ void SubtitleModel::applyEdits(const RowEdits& edits, bool undo) {
         tell(); // the rows after an inserted or removed one change places
         if ((op.kind == RowEdits::Kind::Insert) == undo) {
             beginRemoveRows({}, row, row);
-            undo ? list_.undo(edits, k) : list_.redo(edits, k);
+            take();
             endRemoveRows();
         } else {
             beginInsertRows({}, row, row);
-            undo ? list_.undo(edits, k) : list_.redo(edits, k);
+            take();
             endInsertRows();
         }
     }

@@ -348,21 +348,23 @@ constexpr std::size_t kSampleContext = 256;
 
 // ---------------------------------------------------------------------------------------------
 
-QString BytesToQString(std::string_view bytes) {
-    return current ? DecodeEightBit(*current, bytes) : DecodeUtf8(bytes);
-}
-
-std::string QStringToBytes(const QString& text) {
-    return current ? EncodeEightBit(*current, text) : EncodeUtf8(text);
-}
-
-QString BytesToQStringPrefix(std::string_view bytes, qsizetype maxChars, bool* cut) {
-    const std::size_t length = PrefixLength(bytes, maxChars, current);
-    if (cut) *cut = length < bytes.size();
-    return BytesToQString(bytes.substr(0, length));
-}
-
 namespace {
+
+// The conversions in a code page given by its table: none for UTF-8.
+QString Decode(const EightBitTable* table, std::string_view bytes) {
+    return table ? DecodeEightBit(*table, bytes) : DecodeUtf8(bytes);
+}
+
+std::string Encode(const EightBitTable* table, const QString& text) {
+    return table ? EncodeEightBit(*table, text) : EncodeUtf8(text);
+}
+
+QString DecodePrefix(const EightBitTable* table, std::string_view bytes, qsizetype maxChars,
+                     bool* cut) {
+    const std::size_t length = PrefixLength(bytes, maxChars, table);
+    if (cut) *cut = length < bytes.size();
+    return Decode(table, bytes.substr(0, length));
+}
 
 // The table of a code page named by any spelling; an unknown name is the current code page.
 const EightBitTable* TableNamed(const QString& codePage) {
@@ -374,23 +376,29 @@ const EightBitTable* TableNamed(const QString& codePage) {
 
 } // namespace
 
+QString BytesToQString(std::string_view bytes) {
+    return Decode(current, bytes);
+}
+
+std::string QStringToBytes(const QString& text) {
+    return Encode(current, text);
+}
+
+QString BytesToQStringPrefix(std::string_view bytes, qsizetype maxChars, bool* cut) {
+    return DecodePrefix(current, bytes, maxChars, cut);
+}
+
 QString BytesToQString(std::string_view bytes, const QString& codePage) {
-    const EightBitTable* table = TableNamed(codePage);
-    return table ? DecodeEightBit(*table, bytes) : DecodeUtf8(bytes);
+    return Decode(TableNamed(codePage), bytes);
 }
 
 std::string QStringToBytes(const QString& text, const QString& codePage) {
-    const EightBitTable* table = TableNamed(codePage);
-    return table ? EncodeEightBit(*table, text) : EncodeUtf8(text);
+    return Encode(TableNamed(codePage), text);
 }
 
 QString BytesToQStringPrefix(std::string_view bytes, qsizetype maxChars, bool* cut,
                              const QString& codePage) {
-    const EightBitTable* table = TableNamed(codePage);
-    const std::size_t length = PrefixLength(bytes, maxChars, table);
-    if (cut) *cut = length < bytes.size();
-    bytes = bytes.substr(0, length);
-    return table ? DecodeEightBit(*table, bytes) : DecodeUtf8(bytes);
+    return DecodePrefix(TableNamed(codePage), bytes, maxChars, cut);
 }
 
 QString CanonicalCodePage(const QString& name) {

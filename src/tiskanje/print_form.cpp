@@ -106,7 +106,7 @@ TPrintForm::TPrintForm(Dialogs& dialogs, const SubtitleList& in, const SubtitleL
         connect(box, &QCheckBox::clicked, this, [this] { guarded(&TPrintForm::popravi); });
     fillTimer = new QTimer(this);
     fillTimer->setInterval(0);
-    connect(fillTimer, &QTimer::timeout, this, [this] { guarded(&TPrintForm::fillFromTimer); });
+    connect(fillTimer, &QTimer::timeout, this, [this] { guarded(&TPrintForm::fillPiece); });
     connect(Button1, &QPushButton::clicked, this, [this] { guarded(&TPrintForm::Button1Click); });
     connect(Button2, &QPushButton::clicked, this, [this] { guarded(&TPrintForm::Button2Click); });
     connect(Button3, &QPushButton::clicked, this, [this] { guarded(&TPrintForm::Button3Click); });
@@ -231,10 +231,6 @@ void TPrintForm::fillPiece() {
         throw;
     }
     inPiece = false;
-}
-
-void TPrintForm::fillFromTimer() {
-    fillPiece();
 }
 
 void TPrintForm::finishListing() {

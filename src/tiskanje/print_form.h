@@ -70,7 +70,6 @@ private:
     QString printerToUse() const;
     // Adds the next piece of the listing; the last piece ends the filling.
     void fillPiece();
-    void fillFromTimer();
     void stopFilling();
 
     Dialogs& dialogs;

@@ -189,8 +189,7 @@ TEST_F(AccessibilityTest, CellsFollowADeletedRowAndAReloadedFile) {
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write("{1}{2}first\r\n{3}{4}second\r\n{5}{6}third\r\n");
     }
-    dialogs.openAnswers.push_back(lintaro::FileChoice{file, 0});
-    action("LoadfromFile1")->trigger();
+    load(file);
     ASSERT_EQ(source().size(), 3u) << messageTexts().join('\n').toStdString();
     EXPECT_EQ(loaded->rowCount(), 3);
     EXPECT_EQ(list(in)->childCount(), 12);

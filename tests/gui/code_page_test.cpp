@@ -232,24 +232,11 @@ QString fixture(const char* name) {
     return QString(LINTARO_FIXTURES "/codepage/") + name;
 }
 
-QByteArray readBytes(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
-
 class CodePageTest : public FormTest {
 protected:
     void SetUp() override {
         FormTest::SetUp();
         ASSERT_TRUE(tmp.isValid());
-    }
-    void load(const QString& name) {
-        dialogs.openAnswers.push_back(FileChoice{name, 0});
-        action("LoadfromFile1")->trigger();
-    }
-    void save(const QString& name) {
-        dialogs.saveAnswers.push_back(FileChoice{name, 0});
-        action("SavetoFile1")->trigger();
     }
     void apply() {
         dialogs.answers.push_back(MsgAnswer::Yes); // overwrite the destination, when asked
@@ -353,9 +340,9 @@ TEST_F(CodePageTest, EachFileShowsItsLettersAndComesBackByteForByte) {
         const QString out = tmp.filePath(QString(c.file) + ".out.sub");
         save(out);
         // Text before the first brace, a byte-order mark included, is no part of any row.
-        QByteArray expected = readBytes(fixture(c.file));
+        QByteArray expected = ReadBytes(fixture(c.file));
         if (expected.startsWith("\xEF\xBB\xBF")) expected.remove(0, 3);
-        EXPECT_EQ(readBytes(out), expected);
+        EXPECT_EQ(ReadBytes(out), expected);
         EXPECT_TRUE(messageTexts().isEmpty()) << messageTexts().join('\n').toStdString();
     }
 }
@@ -385,7 +372,7 @@ TEST_F(CodePageTest, AChosenCodePageChangesWhatTheCellsShowAndNothingThatIsSaved
 
     const QString out = tmp.filePath("override.sub");
     save(out);
-    EXPECT_EQ(readBytes(out), readBytes(fixture("sl_windows1250.sub")));
+    EXPECT_EQ(ReadBytes(out), ReadBytes(fixture("sl_windows1250.sub")));
 
     // The choice holds for the next file, until Automatic is chosen again.
     load(fixture("pl_iso88592.sub"));

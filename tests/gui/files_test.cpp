@@ -39,11 +39,6 @@ QString fixture(const char* name) {
     return QString(LINTARO_FIXTURES "/files/") + name;
 }
 
-QByteArray readBytes(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
-
 void writeBytes(const QString& path, const QByteArray& bytes) {
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
@@ -160,14 +155,6 @@ protected:
 
     QString path(const QString& leaf) const { return tmp.filePath(leaf); }
 
-    void load(const QString& name, int filterIndex = 0) {
-        dialogs.openAnswers.push_back(FileChoice{name, filterIndex});
-        action("LoadfromFile1")->trigger();
-    }
-    void save(const QString& name, int filterIndex = 0) {
-        dialogs.saveAnswers.push_back(FileChoice{name, filterIndex});
-        action("SavetoFile1")->trigger();
-    }
     void notepad() { action("OpenInputFileinNotepad1")->trigger(); }
 
     // Lists, caption, status and Apply as a command that fails or is cancelled must leave them.
@@ -285,7 +272,7 @@ TEST_F(FilesTest, TheParseErrorShowsTheLineNumberAndAtMostHundredCharacters) {
          longAscii.left(100)},
         {"300 characters of two bytes each", longCzech.toUtf8() + "\n{1}{2}ok\n", 1,
          QString("\u010d").repeated(100)},
-        {"blank line after the last subtitle", readBytes(fixture("blank_after_last.sub")), 3, ""},
+        {"blank line after the last subtitle", ReadBytes(fixture("blank_after_last.sub")), 3, ""},
         {"a start brace only", "{1}{2}a\n{3}{4}b\n{5}{6}c\n{", 4, "{"},
     };
     for (const Case& c : cases) {
@@ -355,7 +342,7 @@ TEST_F(FilesTest, LoadApplySaveGivesBackTheBytesInNormalisedForm) {
 
         const QString out = path(QString(input) + ".out.sub");
         save(out);
-        EXPECT_EQ(readBytes(out), readBytes(fixture(expected)));
+        EXPECT_EQ(ReadBytes(out), ReadBytes(fixture(expected)));
         EXPECT_EQ(form->panelText(0), savedStatus(lines, out));
         EXPECT_EQ(form->windowTitle(), "Lintaro [" + fixture(input) + "] -> [" + out + "]");
         EXPECT_TRUE(messageTexts().isEmpty()) << messageTexts().join('\n').toStdString();
@@ -368,7 +355,7 @@ TEST_F(FilesTest, SavingUnderASubNameAsksNothing) {
         SCOPED_TRACE(leaf);
         save(path(leaf));
         EXPECT_TRUE(dialogs.messages.empty());
-        EXPECT_EQ(readBytes(path(leaf)), "{100}{}Hi\r\n{200}{250}there|you\r\n");
+        EXPECT_EQ(ReadBytes(path(leaf)), "{100}{}Hi\r\n{200}{250}there|you\r\n");
         EXPECT_EQ(form->panelText(0), savedStatus(2, path(leaf)));
         // Nothing was ever loaded: the input name is empty.
         EXPECT_EQ(form->windowTitle(), "Lintaro [] -> [" + path(leaf) + "]");
@@ -405,12 +392,12 @@ TEST_F(FilesTest, SavingUnderAnotherNameAsksAboutTheExtension) {
         EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), expectedFiles);
         if (written) {
             const QString target = dir.filePath(written);
-            EXPECT_EQ(readBytes(target), "{1}{2}x\r\n");
+            EXPECT_EQ(ReadBytes(target), "{1}{2}x\r\n");
             EXPECT_EQ(form->panelText(0), savedStatus(1, target));
             EXPECT_EQ(form->windowTitle(), "Lintaro [] -> [" + target + "]");
             EXPECT_EQ(form->saveDialogState().fileName, target);
         } else {
-            EXPECT_EQ(readBytes(dir.filePath("a.txt.sub")), "old");
+            EXPECT_EQ(ReadBytes(dir.filePath("a.txt.sub")), "old");
             EXPECT_EQ(form->panelText(0), status);
             EXPECT_EQ(form->windowTitle(), "before");
             EXPECT_EQ(form->saveDialogState().fileName, name);
@@ -435,7 +422,7 @@ TEST_F(FilesTest, SavingAnEmptyListWritesZeroBytes) {
     save(path("empty.sub"));
     EXPECT_TRUE(dialogs.messages.empty());
     EXPECT_TRUE(QFile::exists(path("empty.sub")));
-    EXPECT_EQ(readBytes(path("empty.sub")), QByteArray());
+    EXPECT_EQ(ReadBytes(path("empty.sub")), QByteArray());
     EXPECT_EQ(form->panelText(0), savedStatus(0, path("empty.sub")));
 }
 
@@ -577,8 +564,8 @@ TEST_F(FilesTest, ASaveThatPermissionsForbidShowsTheErrorReportAndChangesNothing
                 EXPECT_EQ(form->panelText(0), savedStatus(1, name));
             }
         }
-        EXPECT_EQ(readBytes(qPath(open / "out.sub")), "old");
-        EXPECT_EQ(readBytes(qPath(fixed / "out.sub")), "{1}{2}new\r\n");
+        EXPECT_EQ(ReadBytes(qPath(open / "out.sub")), "old");
+        EXPECT_EQ(ReadBytes(qPath(fixed / "out.sub")), "{1}{2}new\r\n");
         // Nothing new in either folder.
         for (const auto& folder : {open, fixed})
             EXPECT_EQ(QDir(qPath(folder))
@@ -623,7 +610,7 @@ TEST_F(FilesTest, ASaveThatFailsShowsTheErrorReportAndKeepsTheOldFile) {
     }
     EXPECT_TRUE(QFileInfo(path("folder.sub")).isDir());
     EXPECT_FALSE(QFileInfo::exists(path("nowhere")));
-    EXPECT_EQ(readBytes(path("old.sub")), "{1}{2}old\r\n");
+    EXPECT_EQ(ReadBytes(path("old.sub")), "{1}{2}old\r\n");
     EXPECT_TRUE(std::filesystem::is_fifo(QFile::encodeName(path("pipe.sub")).toStdString()));
     // No half-written file is left beside the old one.
     EXPECT_EQ(QDir(tmp.path())

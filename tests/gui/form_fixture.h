@@ -9,6 +9,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QByteArray>
+#include <QFile>
 #include <QLocale>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -16,6 +18,12 @@
 #include <memory>
 #include <string>
 #include <vector>
+
+// The bytes of a file, or "<unreadable>".
+inline QByteArray ReadBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
 
 // Rows with the start texts 10, 20, 30, ... and the given subtitle texts.
 inline std::vector<lintaro::SubtitleRow> withTexts(std::initializer_list<const char*> texts) {
@@ -75,6 +83,19 @@ protected:
         action(("Encoding" + QString(name).remove('-')).toLatin1().constData())->trigger();
     }
     void click(const char* buttonName) { QTest::mouseClick(find(buttonName), Qt::LeftButton); }
+    // File > Load, Load Destination and Save, the open or save dialog answering with the file.
+    void load(const QString& name, int filterIndex = 0) {
+        dialogs.openAnswers.push_back(lintaro::FileChoice{name, filterIndex});
+        action("LoadfromFile1")->trigger();
+    }
+    void loadDestination(const QString& name, int filterIndex = 0) {
+        dialogs.openAnswers.push_back(lintaro::FileChoice{name, filterIndex});
+        action("LoadDestinationfromFile1")->trigger();
+    }
+    void save(const QString& name, int filterIndex = 0) {
+        dialogs.saveAnswers.push_back(lintaro::FileChoice{name, filterIndex});
+        action("SavetoFile1")->trigger();
+    }
 
     lintaro::ScriptedDialogs dialogs;
     lintaro::AppWindows windows{};

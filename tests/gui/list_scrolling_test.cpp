@@ -122,10 +122,7 @@ TEST_F(ListScrollingTest, AListReplacedAsAWholeStartsAtItsTop) {
              click("Button1");
          }},
         {"Load", in,
-         [&] {
-             dialogs.openAnswers.push_back(lintaro::FileChoice{file, 0});
-             action("LoadfromFile1")->trigger();
-         }},
+         [&] { load(file); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

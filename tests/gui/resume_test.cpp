@@ -21,11 +21,6 @@ QString fixture(const char* name) {
     return QString(LINTARO_FIXTURES "/") + name;
 }
 
-QByteArray readBytes(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
-
 std::u16string U16(const QString& s) {
     return s.toStdU16String();
 }
@@ -42,18 +37,6 @@ protected:
     void SetUp() override {
         FormTest::SetUp();
         ASSERT_TRUE(tmp.isValid());
-    }
-    void load(const QString& name) {
-        dialogs.openAnswers.push_back(FileChoice{name, 0});
-        action("LoadfromFile1")->trigger();
-    }
-    void loadDestination(const QString& name, int filter = 0) {
-        dialogs.openAnswers.push_back(FileChoice{name, filter});
-        action("LoadDestinationfromFile1")->trigger();
-    }
-    void save(const QString& name) {
-        dialogs.saveAnswers.push_back(FileChoice{name, 0});
-        action("SavetoFile1")->trigger();
     }
     void apply() {
         dialogs.answers.push_back(MsgAnswer::Yes);
@@ -133,14 +116,14 @@ TEST_F(ResumeTest, EachListShowsItsOwnFileAndSaveWritesTheTranslationBack) {
         form->OutPrintClick();
         find<QTextEdit>("Besedilo")->setPlainText(QString::fromStdU16String(c.typed));
         click("Button5");
-        QByteArray expected = readBytes(target);
-        const QByteArray before = readBytes(target);
+        QByteArray expected = ReadBytes(target);
+        const QByteArray before = ReadBytes(target);
         save(target);
         ASSERT_FALSE(dialogs.saveRequests.empty());
         EXPECT_EQ(dialogs.saveRequests.back().fileName, target);
         const QByteArray oldLine = before.split('\n').at(1);
         expected.replace(oldLine, QByteArray("{85}{135}") + c.typedBytes + '\r');
-        EXPECT_EQ(readBytes(target), expected);
+        EXPECT_EQ(ReadBytes(target), expected);
         EXPECT_TRUE(messageTexts().isEmpty()) << messageTexts().join('\n').toStdString();
     }
 }
@@ -233,11 +216,11 @@ TEST_F(ResumeTest, LoadDestinationAndApplyAreUndoneWithTheirCodePages) {
     EXPECT_EQ(destination(), loaded);
     EXPECT_EQ(U16(cell(form->outModel(), 1)), u"Čakal sem te pred šolo|vso noč.");
     EXPECT_EQ(CurrentCodePage(), "Windows-1250");
-    const QByteArray bytes = readBytes(target);
+    const QByteArray bytes = ReadBytes(target);
     save(target);
     ASSERT_FALSE(dialogs.saveRequests.empty());
     EXPECT_EQ(dialogs.saveRequests.back().fileName, target);
-    EXPECT_EQ(readBytes(target), bytes);
+    EXPECT_EQ(ReadBytes(target), bytes);
 
     // Load empties the history; Load Destination does not.
     load(source);

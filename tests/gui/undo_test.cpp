@@ -290,8 +290,7 @@ TEST_F(UndoTest, TheOldestStepsGoPastTheLimitAndLoadEmptiesTheHistory) {
     QTemporaryDir dir;
     const QString file = dir.filePath("a.sub");
     std::ofstream(file.toStdString(), std::ios::binary) << "{1}{2}one\r\n{3}{4}two\r\n";
-    dialogs.openAnswers.push_back(lintaro::FileChoice{file, 0});
-    action("LoadfromFile1")->trigger();
+    load(file);
     EXPECT_EQ(form->inModel()->count(), 2u);
     EXPECT_EQ(form->listHistory().size(), 0u);
     EXPECT_FALSE(action("mundo")->isEnabled());
@@ -300,19 +299,17 @@ TEST_F(UndoTest, TheOldestStepsGoPastTheLimitAndLoadEmptiesTheHistory) {
 
 TEST_F(UndoTest, SaveAfterUndoWritesTheEarlierFile) {
     QTemporaryDir dir;
-    auto save = [&](const char* name) {
+    auto saved = [&](const char* name) {
         const QString file = dir.filePath(name);
-        dialogs.saveAnswers.push_back(lintaro::FileChoice{file, 0});
-        action("SavetoFile1")->trigger();
-        std::ifstream in(file.toStdString(), std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), {});
+        save(file);
+        return ReadBytes(file);
     };
-    const std::string first = save("first.sub");
+    const QByteArray first = saved("first.sub");
     clickRow(2);
     click("Button6");
-    EXPECT_NE(save("second.sub"), first);
+    EXPECT_NE(saved("second.sub"), first);
     undo();
-    EXPECT_EQ(save("third.sub"), first);
+    EXPECT_EQ(saved("third.sub"), first);
 }
 
 // The help window passes the keys to the lists' history; while the about window is open they do

@@ -1,7 +1,7 @@
 // The events a screen reader hears from the subtitle lists, with accessibility switched on as a
 // screen reader switches it on: on an X server, with the accessibility bus at AT_SPI_BUS_ADDRESS.
 // A recorder takes the events in place of the bus. Without that bus the tests are skipped.
-#include "../gui/form_fixture.h"
+#include "focused_form.h"
 #include "MyLintaro/app_windows.h"
 #include "lists/flat_tree_accessible.h"
 #include "MyLintaro/form1.h"
@@ -11,7 +11,6 @@
 
 #include <QAccessible>
 #include <QApplication>
-#include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTest>
@@ -49,13 +48,7 @@ protected:
             GTEST_SKIP() << "needs an accessibility bus";
         form.reset(lintaro::CreateWindows(dialogs).Form1);
         form->outModel()->assign(withTexts({"a", "b", "c"}));
-        form->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
-        // No window manager gives the window the focus.
-        ASSERT_EQ(
-            QProcess::execute("xdotool", {"windowfocus", "--sync", QString::number(form->winId())}),
-            0);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        ASSERT_NO_FATAL_FAILURE(ShowFocused(form.get()));
         if (!QTest::qWaitFor([] { return QAccessible::isActive(); }, 5000))
             GTEST_SKIP() << "accessibility did not come on";
         previous = QAccessible::installUpdateHandler(&Record);

@@ -3,7 +3,7 @@
 // status message arrives as a notification that shows, with the message as its name; entering the
 // destination list moves the focus to the selected row's cell. Without that bus the tests are
 // skipped.
-#include "../gui/form_fixture.h"
+#include "focused_form.h"
 #include "MyLintaro/app_windows.h"
 #include "MyLintaro/form1.h"
 #include "lists/subtitle_model.h"
@@ -118,12 +118,7 @@ protected:
 
         form.reset(lintaro::CreateWindows(dialogs).Form1);
         form->outModel()->assign(withTexts({"a", "b", "c"}));
-        form->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
-        ASSERT_EQ(
-            QProcess::execute("xdotool", {"windowfocus", "--sync", QString::number(form->winId())}),
-            0);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        ASSERT_NO_FATAL_FAILURE(ShowFocused(form.get()));
         if (!QTest::qWaitFor([] { return QAccessible::isActive(); }, 5000))
             GTEST_SKIP() << "accessibility did not come on";
 
