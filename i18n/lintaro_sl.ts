@@ -24,11 +24,11 @@ its translation, in the destination list, each in its own code page.
   --         take every argument after it as a file name
 </source>
         <translation>Odpre datoteko s podnapisi MicroDVD IZVOR v izvornem seznamu in datoteko CILJ,
-njen prevod, v ciljnem seznamu, vsako v njeni kodni strani.
+njen prevod, v ciljnem seznamu, vsako v svoji kodni tabeli.
 
   --help     izpiše to pomoč in konča
   --version  izpiše različico in konča
-  --         vsak argument za tem je ime datoteke
+  --         vse nadaljnje argumente obravnava kot imena datotek
 </translation>
     </message>
 </context>
@@ -283,10 +283,6 @@ Besedilo vrstice: %2
 Ali naj datoteko odprem v urejevalniku besedila, da jo boste lahko popravili, shranili in znova odprli?</translation>
     </message>
     <message>
-        <source>%1 lines of Subtitle file: %2 successfully loaded in %3 seconds.</source>
-        <translation>Datoteka s podnapisi %2 je uspešno naložena (vrstic: %1, čas: %3).</translation>
-    </message>
-    <message>
         <source>Save MicroDVD Output</source>
         <translation>Shrani podnapise MicroDVD</translation>
     </message>
@@ -295,10 +291,6 @@ Ali naj datoteko odprem v urejevalniku besedila, da jo boste lahko popravili, sh
 Shuld I add &apos;.sub&apos; as extension to filename (&apos;%1&apos; -&gt; &apos;%1.sub&apos;)?</source>
         <translation>Ime datoteke nima privzete pripone podnapisov MicroDVD (.sub) ali pa je brez pripone.
 Ali naj imenu datoteke dodam pripono ».sub« (»%1« -&gt; »%1.sub«)?</translation>
-    </message>
-    <message>
-        <source>%1 lines were successfully saved to file: %2.</source>
-        <translation>Uspešno shranjeno v datoteko %2; vrstic: %1.</translation>
     </message>
     <message>
         <source>There is no Source Subtitle File opened. Shuld I let you open it?</source>
@@ -526,7 +518,7 @@ Sicer zamik v sekundah ne bo pravilno izračunan.</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation>Tekst</translation>
+        <translation>Besedilo</translation>
     </message>
     <message>
         <source>Add new line at Ruler</source>
@@ -589,14 +581,6 @@ Sicer zamik v sekundah ne bo pravilno izračunan.</translation>
         <translation>Iskano besedilo »%1« je najdeno v vrstici %2.</translation>
     </message>
     <message>
-        <source>%1 replacements has been made.</source>
-        <translation>Število zamenjav: %1.</translation>
-    </message>
-    <message>
-        <source>Replace All command made %1 replacements.</source>
-        <translation>Ukaz Zamenjaj vse je končan; zamenjav: %1.</translation>
-    </message>
-    <message>
         <source>Replace command succesfully replaced &apos;%1&apos; with &apos;%2&apos; in line %3.</source>
         <translation>Ukaz Zamenjaj je v vrstici %3 uspešno zamenjal »%1« z besedilom »%2«.</translation>
     </message>
@@ -623,10 +607,6 @@ Sorry, %1 is not a valid framerate number. Try to change decimal separator (use 
     <message>
         <source>Are you sure you want to overwrite Destination Subtitles?</source>
         <translation>Ali res želite prepisati ciljne podnapise?</translation>
-    </message>
-    <message>
-        <source>%1 lines of output was successfully generated in %2 seconds.</source>
-        <translation>Ciljni podnapisi so uspešno ustvarjeni (vrstic: %1, čas: %2).</translation>
     </message>
     <message>
         <source>Are you sure you want to overwrite Source subtitles with Destination Subtitles? This will clear and replace only Source subtitles textbox and will not affect to Source file.</source>
@@ -677,12 +657,8 @@ Sorry, %1 is not a valid framerate number. Try to change decimal separator (use 
         <translation>Odpri ciljno datoteko s podnapisi</translation>
     </message>
     <message>
-        <source>%1 lines of Destination Subtitle file: %2 successfully loaded in %3 seconds.</source>
-        <translation>Ciljna datoteka s podnapisi %2 je uspešno naložena (vrstic: %1, čas: %3).</translation>
-    </message>
-    <message>
         <source>Load &amp;Destination from File...</source>
-        <translation>Naloži &amp;cilj iz datoteke ...</translation>
+        <translation>Naloži &amp;ciljne podnapise iz datoteke ...</translation>
     </message>
     <message>
         <source>Move the Ruler &amp;Marker</source>
@@ -706,15 +682,15 @@ Sorry, %1 is not a valid framerate number. Try to change decimal separator (use 
     </message>
     <message>
         <source>Add</source>
-        <translation>Dodaj</translation>
+        <translation>Dodajanje</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation>Izbriši</translation>
+        <translation>Brisanje</translation>
     </message>
     <message>
         <source>Modify</source>
-        <translation>Spremeni</translation>
+        <translation>Sprememba</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
@@ -722,7 +698,7 @@ Sorry, %1 is not a valid framerate number. Try to change decimal separator (use 
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation>&amp;Ponovi</translation>
+        <translation>&amp;Uveljavi</translation>
     </message>
     <message>
         <source>&amp;Undo %1</source>
@@ -730,7 +706,7 @@ Sorry, %1 is not a valid framerate number. Try to change decimal separator (use 
     </message>
     <message>
         <source>&amp;Redo %1</source>
-        <translation>&amp;Ponovi: %1</translation>
+        <translation>&amp;Uveljavi: %1</translation>
     </message>
     <message>
         <source>Undone: %1 (line %2).</source>
@@ -738,23 +714,27 @@ Sorry, %1 is not a valid framerate number. Try to change decimal separator (use 
     </message>
     <message>
         <source>Redone: %1 (line %2).</source>
-        <translation>Ponovljeno: %1 (vrstica %2).</translation>
+        <translation>Uveljavljeno: %1 (vrstica %2).</translation>
     </message>
-    <message>
-        <source>Undone: %1 (1 row).</source>
-        <translation>Razveljavljeno: %1 (1 vrstica).</translation>
-    </message>
-    <message>
-        <source>Redone: %1 (1 row).</source>
-        <translation>Ponovljeno: %1 (1 vrstica).</translation>
-    </message>
-    <message>
+    <message numerus="yes">
         <source>Undone: %1 (%2 rows).</source>
-        <translation>Razveljavljeno: %1 (vrstic: %2).</translation>
+        <extracomment>%1 is the step&apos;s name, %2 the number of rows it changed (with digit groups).</extracomment>
+        <translation>
+            <numerusform>Razveljavljeno: %1 (%2 vrstica).</numerusform>
+            <numerusform>Razveljavljeno: %1 (%2 vrstici).</numerusform>
+            <numerusform>Razveljavljeno: %1 (%2 vrstice).</numerusform>
+            <numerusform>Razveljavljeno: %1 (%2 vrstic).</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Redone: %1 (%2 rows).</source>
-        <translation>Ponovljeno: %1 (vrstic: %2).</translation>
+        <extracomment>%1 is the step&apos;s name, %2 the number of rows it changed (with digit groups).</extracomment>
+        <translation>
+            <numerusform>Uveljavljeno: %1 (%2 vrstica).</numerusform>
+            <numerusform>Uveljavljeno: %1 (%2 vrstici).</numerusform>
+            <numerusform>Uveljavljeno: %1 (%2 vrstice).</numerusform>
+            <numerusform>Uveljavljeno: %1 (%2 vrstic).</numerusform>
+        </translation>
     </message>
     <message>
         <source>Replace All</source>
@@ -766,15 +746,74 @@ Sorry, %1 is not a valid framerate number. Try to change decimal separator (use 
     </message>
     <message>
         <source>Apply to Dest.</source>
-        <translation>Prenesi v cilj</translation>
+        <translation>Prenos v cilj</translation>
     </message>
     <message>
         <source>Copy Dest to Src</source>
-        <translation>Cilj v izvor</translation>
+        <translation>Prenos cilja v izvor</translation>
     </message>
     <message>
         <source>Load Destination</source>
-        <translation>Naloži cilj</translation>
+        <translation>Nalaganje cilja</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lines of Destination Subtitle file: %1 successfully loaded in %2 seconds.</source>
+        <translation>
+            <numerusform>Ciljna datoteka s podnapisi %1 je uspešno naložena (%n vrstica, čas: %2).</numerusform>
+            <numerusform>Ciljna datoteka s podnapisi %1 je uspešno naložena (%n vrstici, čas: %2).</numerusform>
+            <numerusform>Ciljna datoteka s podnapisi %1 je uspešno naložena (%n vrstice, čas: %2).</numerusform>
+            <numerusform>Ciljna datoteka s podnapisi %1 je uspešno naložena (%n vrstic, čas: %2).</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lines of Subtitle file: %1 successfully loaded in %2 seconds.</source>
+        <translation>
+            <numerusform>Datoteka s podnapisi %1 je uspešno naložena (%n vrstica, čas: %2).</numerusform>
+            <numerusform>Datoteka s podnapisi %1 je uspešno naložena (%n vrstici, čas: %2).</numerusform>
+            <numerusform>Datoteka s podnapisi %1 je uspešno naložena (%n vrstice, čas: %2).</numerusform>
+            <numerusform>Datoteka s podnapisi %1 je uspešno naložena (%n vrstic, čas: %2).</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lines were successfully saved to file: %1.</source>
+        <translation>
+            <numerusform>V datoteko %1 je uspešno shranjena %n vrstica.</numerusform>
+            <numerusform>V datoteko %1 sta uspešno shranjeni %n vrstici.</numerusform>
+            <numerusform>V datoteko %1 so uspešno shranjene %n vrstice.</numerusform>
+            <numerusform>V datoteko %1 je uspešno shranjenih %n vrstic.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n replacements has been made.</source>
+        <translation>
+            <numerusform>Opravljena je %n zamenjava.</numerusform>
+            <numerusform>Opravljeni sta %n zamenjavi.</numerusform>
+            <numerusform>Opravljene so %n zamenjave.</numerusform>
+            <numerusform>Opravljenih je %n zamenjav.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Replace All command made %n replacements.</source>
+        <translation>
+            <numerusform>Ukaz Zamenjaj vse je opravil %n zamenjavo.</numerusform>
+            <numerusform>Ukaz Zamenjaj vse je opravil %n zamenjavi.</numerusform>
+            <numerusform>Ukaz Zamenjaj vse je opravil %n zamenjave.</numerusform>
+            <numerusform>Ukaz Zamenjaj vse je opravil %n zamenjav.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lines of output was successfully generated in %1 seconds.</source>
+        <translation>
+            <numerusform>Ciljni podnapisi so uspešno ustvarjeni (%n vrstica, čas: %1).</numerusform>
+            <numerusform>Ciljni podnapisi so uspešno ustvarjeni (%n vrstici, čas: %1).</numerusform>
+            <numerusform>Ciljni podnapisi so uspešno ustvarjeni (%n vrstice, čas: %1).</numerusform>
+            <numerusform>Ciljni podnapisi so uspešno ustvarjeni (%n vrstic, čas: %1).</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <comment>the caption before the ruler, 24 pixels wide</comment>
+        <translation>Tekst</translation>
     </message>
 </context>
 <context>
@@ -921,7 +960,7 @@ Sorry, %1 is not a valid framerate number. Try to change decimal separator (use 
     </message>
     <message>
         <source>Listing to print</source>
-        <translation>Seznam za tiskanje</translation>
+        <translation>Besedilo za tiskanje</translation>
     </message>
 </context>
 <context>
@@ -1083,7 +1122,7 @@ E-pošta: zivozir.iruzo@example.org</translation>
     </message>
     <message>
         <source>View &gt; Move the Ruler Marker gives the ruler&apos;s marker to the keyboard while &apos;Add new line at Ruler&apos; is checked: the Left and Right arrows move it (with Shift by 10), Home and End to either end; Escape or Enter goes back.</source>
-        <translation>Pogled &gt; Premakni oznako ravnila preda oznako ravnila tipkovnici, ko je izbrano »Prelom ob ravnilu«: puščici levo in desno jo premikata (s Shift po 10), Home in End na oba konca; Escape ali Enter vrne nazaj.</translation>
+        <translation>Pogled &gt; Premakni oznako ravnila preda oznako ravnila tipkovnici, ko je izbrano »Prelom ob ravnilu«: puščici levo in desno jo premikata (s Shift po 10), Home in End jo postavita na začetek oz. konec; Escape ali Enter konča premikanje.</translation>
     </message>
 </context>
 </TS>

@@ -7,6 +7,7 @@
 #include "platform/busy_cursor.h"
 #include "platform/byte_text.h"
 #include "platform/elapsed.h"
+#include "platform/translations.h"
 
 #include <QDropEvent>
 #include <QMimeData>
@@ -163,12 +164,14 @@ void TForm1::loadInto(bool destination, const QString& name) {
     const QString detected = detectCodePage(rows);
     placeLoaded(destination, std::move(rows), detected, name);
     if (destination)
-        setPanel(0, tr("%1 lines of Destination Subtitle file: %2 successfully loaded in %3 "
-                       "seconds.")
-                        .arg(QString::number(OutModel->count()), name, stopwatch.text()));
+        setPanel(0, tr("%n lines of Destination Subtitle file: %1 successfully loaded in %2 "
+                       "seconds.",
+                       nullptr, TrCount(OutModel->count()))
+                        .arg(name, stopwatch.text()));
     else
-        setPanel(0, tr("%1 lines of Subtitle file: %2 successfully loaded in %3 seconds.")
-                        .arg(QString::number(InModel->count()), name, stopwatch.text()));
+        setPanel(0, tr("%n lines of Subtitle file: %1 successfully loaded in %2 seconds.", nullptr,
+                       TrCount(InModel->count()))
+                        .arg(name, stopwatch.text()));
 }
 
 void TForm1::placeLoaded(bool destination, SubtitleList rows, const QString& detected,
@@ -211,8 +214,9 @@ void TForm1::SavetoFile1Click() {
     }
     const BusyCursor busy;
     WriteMicroDvd(toPath(target), OutModel->list());
-    setPanel(0, tr("%1 lines were successfully saved to file: %2.")
-                    .arg(QString::number(OutModel->count()), target));
+    setPanel(
+        0, tr("%n lines were successfully saved to file: %1.", nullptr, TrCount(OutModel->count()))
+               .arg(target));
     OutModel->setFileName(target);
     setWindowTitle("Lintaro [" + OpenDialog.fileName + "] -> [" + target + "]");
 }

@@ -412,8 +412,10 @@ void TForm1::createEditingArea() {
     Panel1 = makePanel(Panel6, "Panel1", QRect(8, 0, 633, 105), QFrame::Raised);
     QLabel* startCaption = makeLabel(Panel1, "Label9", tr("Start"), 8, 8);
     QLabel* endCaption = makeLabel(Panel1, "Label10", tr("End"), 72, 8);
-    // The caption of the text ends where the ruler begins, at 160.
-    QLabel* textCaption = makeLabel(Panel1, "Label11", tr("Text"), 136, 8);
+    // The caption of the text ends where the ruler begins, at 160: it has a message of its own,
+    // so that a language can give it a word that short and name the editor in full.
+    QLabel* textCaption = makeLabel(
+        Panel1, "Label11", tr("Text", "the caption before the ruler, 24 pixels wide"), 136, 8);
     FitCaption(textCaption, textCaption->text(), 160 - 136);
     textCaption->adjustSize();
     Ruler = makePanel(Panel1, "Ruler", QRect(160, 8, 465, 15));

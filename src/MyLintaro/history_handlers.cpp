@@ -5,6 +5,7 @@
 #include "lists/subtitle_view.h"
 #include "help/help_form.h"
 #include "platform/find_replace_dialog.h"
+#include "platform/translations.h"
 
 #include <QAction>
 #include <QApplication>
@@ -188,11 +189,15 @@ void TForm1::showAfterStep(const HistoryStep& step, bool undo) {
     } else {
         const std::size_t n =
             step.wholeList ? model(step.side)->count() : step.edits.changedRows();
-        if (n == 1)
-            text = undo ? tr("Undone: %1 (1 row).").arg(name) : tr("Redone: %1 (1 row).").arg(name);
-        else
-            text = undo ? tr("Undone: %1 (%2 rows).").arg(name, Count(n))
-                        : tr("Redone: %1 (%2 rows).").arg(name, Count(n));
+        // The count is written with the locale's digit groups, so it is %2 rather than %n; n
+        // chooses the words around it.
+        if (undo) {
+            //: %1 is the step's name, %2 the number of rows it changed (with digit groups).
+            text = tr("Undone: %1 (%2 rows).", nullptr, TrCount(n)).arg(name, Count(n));
+        } else {
+            //: %1 is the step's name, %2 the number of rows it changed (with digit groups).
+            text = tr("Redone: %1 (%2 rows).", nullptr, TrCount(n)).arg(name, Count(n));
+        }
     }
     setPanel(0, text);
 }

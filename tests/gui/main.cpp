@@ -15,6 +15,8 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QApplication::setApplicationName("Lintaro");
+    // As start-up does: the English forms of the messages that count, whatever the language.
+    lintaro::InstallEnglishPlurals();
     if (argc > 1 && std::strcmp(argv[1], "--exit-scenario") == 0) return RunExitScenario();
     // The editor launcher's tests start an editor from a process of their own, with the name in
     // LINTARO_START_EDITOR: 0 when an editor started.

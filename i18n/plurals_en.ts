@@ -1,0 +1,65 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en">
+<context>
+    <name>TForm1</name>
+    <message numerus="yes">
+        <source>%n lines of Destination Subtitle file: %1 successfully loaded in %2 seconds.</source>
+        <translation>
+            <numerusform>%n lines of Destination Subtitle file: %1 successfully loaded in %2 seconds.</numerusform>
+            <numerusform>%n lines of Destination Subtitle file: %1 successfully loaded in %2 seconds.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lines of Subtitle file: %1 successfully loaded in %2 seconds.</source>
+        <translation>
+            <numerusform>%n lines of Subtitle file: %1 successfully loaded in %2 seconds.</numerusform>
+            <numerusform>%n lines of Subtitle file: %1 successfully loaded in %2 seconds.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lines were successfully saved to file: %1.</source>
+        <translation>
+            <numerusform>%n lines were successfully saved to file: %1.</numerusform>
+            <numerusform>%n lines were successfully saved to file: %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Undone: %1 (%2 rows).</source>
+        <extracomment>%1 is the step&apos;s name, %2 the number of rows it changed (with digit groups).</extracomment>
+        <translation>
+            <numerusform>Undone: %1 (%2 row).</numerusform>
+            <numerusform>Undone: %1 (%2 rows).</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Redone: %1 (%2 rows).</source>
+        <extracomment>%1 is the step&apos;s name, %2 the number of rows it changed (with digit groups).</extracomment>
+        <translation>
+            <numerusform>Redone: %1 (%2 row).</numerusform>
+            <numerusform>Redone: %1 (%2 rows).</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n replacements has been made.</source>
+        <translation>
+            <numerusform>%n replacements has been made.</numerusform>
+            <numerusform>%n replacements has been made.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Replace All command made %n replacements.</source>
+        <translation>
+            <numerusform>Replace All command made %n replacements.</numerusform>
+            <numerusform>Replace All command made %n replacements.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lines of output was successfully generated in %1 seconds.</source>
+        <translation>
+            <numerusform>%n lines of output was successfully generated in %1 seconds.</numerusform>
+            <numerusform>%n lines of output was successfully generated in %1 seconds.</numerusform>
+        </translation>
+    </message>
+</context>
+</TS>
