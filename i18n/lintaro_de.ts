@@ -514,7 +514,7 @@ Sonst wird der in Sekunden angegebene Versatz nicht richtig berechnet.</translat
     </message>
     <message>
         <source>Hide &amp;Options</source>
-        <translation>&amp;Optionen ausblenden</translation>
+        <translation>&amp;Optionen verbergen</translation>
     </message>
     <message>
         <source>Start</source>
@@ -538,7 +538,7 @@ Sonst wird der in Sekunden angegebene Versatz nicht richtig berechnet.</translat
     </message>
     <message>
         <source>Discard line breaks</source>
-        <translation>Umbrüche verwerfen</translation>
+        <translation>Umbrüche entfernen</translation>
     </message>
     <message>
         <source>Erases pipes as line breaks in subtitle</source>
@@ -602,11 +602,11 @@ Sonst wird der in Sekunden angegebene Versatz nicht richtig berechnet.</translat
     </message>
     <message>
         <source>DLine=%1</source>
-        <translation>Ziel=%1</translation>
+        <translation>Ziel:%1</translation>
     </message>
     <message>
         <source>SLine=%1</source>
-        <translation>Quelle=%1</translation>
+        <translation>Quelle:%1</translation>
     </message>
     <message>
         <source>Source Subtitle Framerate Error:
@@ -638,7 +638,7 @@ Leider ist %1 keine gültige Bildrate. Versuchen Sie, das Dezimaltrennzeichen zu
     </message>
     <message>
         <source>Show &amp;Options</source>
-        <translation>&amp;Optionen einblenden</translation>
+        <translation>&amp;Optionen anzeigen</translation>
     </message>
     <message>
         <source>Spelling</source>
@@ -991,7 +991,7 @@ E-Mail: zivozir.iruzo@example.org</translation>
     </message>
     <message>
         <source>If you only want to translate, leave those settings alone and press &apos;Apply to Dest. -&gt;&apos;: the source subtitles are copied into the destination list, ready to be edited. When the options are in the way, put them away with &apos;Hide Options&apos;, and work as the Quick Translation tips below describe.</source>
-        <translation>Wenn Sie nur übersetzen möchten, lassen Sie diese Einstellungen unverändert und drücken Sie „Übertragen -&gt;“: Die Quelluntertitel werden in die Zielliste kopiert und sind bereit zur Bearbeitung. Wenn die Optionen stören, blenden Sie sie mit „Optionen ausblenden“ aus und arbeiten Sie so, wie es die Tipps zum schnellen Übersetzen unten beschreiben.</translation>
+        <translation>Wenn Sie nur übersetzen möchten, lassen Sie diese Einstellungen unverändert und drücken Sie „Übertragen -&gt;“: Die Quelluntertitel werden in die Zielliste kopiert und sind bereit zur Bearbeitung. Wenn die Optionen stören, verbergen Sie sie mit „Optionen verbergen“ und arbeiten Sie so, wie es die Tipps zum schnellen Übersetzen unten beschreiben.</translation>
     </message>
     <message>
         <source>When you are finished, save the result with the save button of the tool bar or with &apos;Save to File&apos; in the File menu.</source>

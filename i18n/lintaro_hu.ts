@@ -502,7 +502,7 @@ Különben a másodpercben megadott eltolás nem számítható ki helyesen.</tra
     </message>
     <message>
         <source>Apply options: Copy Source through oprions to Destination</source>
-        <translation>Beállítások alkalmazása: a forrás átmásolása a beállításokon keresztül a célba</translation>
+        <translation>Opciók alkalmazása: a forrás átmásolása a célba az opciók szerint</translation>
     </message>
     <message>
         <source>&amp;Copy Dest to Src &lt;-</source>
@@ -526,7 +526,7 @@ Különben a másodpercben megadott eltolás nem számítható ki helyesen.</tra
     </message>
     <message>
         <source>Text</source>
-        <translation>Szöveg</translation>
+        <translation>Szöv.</translation>
     </message>
     <message>
         <source>Add new line at Ruler</source>

@@ -476,7 +476,7 @@ So NO DECIMALS are used here.</source>
     </message>
     <message>
         <source>Multiplier:</source>
-        <translation>Множитель:</translation>
+        <translation>Множ.:</translation>
     </message>
     <message>
         <source>Number is multiplied by 100000, so no decimals are used here.
@@ -502,11 +502,11 @@ Otherwise the Offset set in seconds will not be calculated correctly.</source>
     </message>
     <message>
         <source>Apply options: Copy Source through oprions to Destination</source>
-        <translation>Применить параметры: скопировать исходные субтитры через параметры в целевые</translation>
+        <translation>Применить опции: скопировать исходные субтитры в целевые с учётом опций</translation>
     </message>
     <message>
         <source>&amp;Copy Dest to Src &lt;-</source>
-        <translation>&amp;Цель в исходные &lt;-</translation>
+        <translation>Из &amp;целевых &lt;-</translation>
     </message>
     <message>
         <source>Overwrite Source with Destination...</source>
@@ -526,7 +526,7 @@ Otherwise the Offset set in seconds will not be calculated correctly.</source>
     </message>
     <message>
         <source>Text</source>
-        <translation>Текст</translation>
+        <translation>Титр</translation>
     </message>
     <message>
         <source>Add new line at Ruler</source>
@@ -602,11 +602,11 @@ Otherwise the Offset set in seconds will not be calculated correctly.</source>
     </message>
     <message>
         <source>DLine=%1</source>
-        <translation>Цел.=%1</translation>
+        <translation>Цел:%1</translation>
     </message>
     <message>
         <source>SLine=%1</source>
-        <translation>Исх.=%1</translation>
+        <translation>Исх:%1</translation>
     </message>
     <message>
         <source>Source Subtitle Framerate Error:
@@ -654,7 +654,7 @@ Sorry, %1 is not a valid framerate number. Try to change decimal separator (use 
     </message>
     <message>
         <source>Find &amp;Next Misspelling</source>
-        <translation>Найти &amp;следующую ошибку</translation>
+        <translation>Найти &amp;следующую орфографическую ошибку</translation>
     </message>
     <message>
         <source>Ignore All</source>
@@ -770,7 +770,7 @@ Sorry, %1 is not a valid framerate number. Try to change decimal separator (use 
     </message>
     <message>
         <source>Copy Dest to Src</source>
-        <translation>Цель в исходные</translation>
+        <translation>Из целевых в исходные</translation>
     </message>
     <message>
         <source>Load Destination</source>
