@@ -1079,7 +1079,7 @@ Zivozir Ovivarav Iruzo
     </message>
     <message>
         <source>A screen reader may keep the Insert key for itself. The same commands have second keys: Ctrl+Return - quick Modify, Ctrl+Shift+Return - quick Add, Ctrl+Shift+Delete - quick Delete.</source>
-        <translation>Программа экранного доступа может забирать клавишу Insert себе. У тех же команд есть вторые сочетания клавиш: Ctrl+Return — быстрое изменение, Ctrl+Shift+Return — быстрое добавление, Ctrl+Shift+Delete — быстрое удаление.</translation>
+        <translation>Программа чтения с экрана может забирать клавишу Insert себе. У тех же команд есть вторые сочетания клавиш: Ctrl+Return — быстрое изменение, Ctrl+Shift+Return — быстрое добавление, Ctrl+Shift+Delete — быстрое удаление.</translation>
     </message>
     <message>
         <source>View &gt; Move the Ruler Marker gives the ruler&apos;s marker to the keyboard while &apos;Add new line at Ruler&apos; is checked: the Left and Right arrows move it (with Shift by 10), Home and End to either end; Escape or Enter goes back.</source>
