@@ -284,7 +284,7 @@ Soll die Datei im Texteditor geöffnet werden, damit Sie sie korrigieren, speich
     </message>
     <message>
         <source>%1 lines of Subtitle file: %2 successfully loaded in %3 seconds.</source>
-        <translation>Untertiteldatei %2 erfolgreich geladen (Zeilen: %1, Dauer: %3).</translation>
+        <translation type="vanished">Untertiteldatei %2 erfolgreich geladen (Zeilen: %1, Dauer: %3).</translation>
     </message>
     <message>
         <source>Save MicroDVD Output</source>
@@ -298,7 +298,7 @@ Soll „.sub“ an den Dateinamen angehängt werden („%1“ -&gt; „%1.sub“
     </message>
     <message>
         <source>%1 lines were successfully saved to file: %2.</source>
-        <translation>Erfolgreich in Datei %2 gespeichert (Zeilen: %1).</translation>
+        <translation type="vanished">Erfolgreich in Datei %2 gespeichert (Zeilen: %1).</translation>
     </message>
     <message>
         <source>There is no Source Subtitle File opened. Shuld I let you open it?</source>
@@ -590,11 +590,11 @@ Sonst wird der in Sekunden angegebene Versatz nicht richtig berechnet.</translat
     </message>
     <message>
         <source>%1 replacements has been made.</source>
-        <translation>Ersetzungen: %1.</translation>
+        <translation type="vanished">Ersetzungen: %1.</translation>
     </message>
     <message>
         <source>Replace All command made %1 replacements.</source>
-        <translation>Der Befehl „Alle ersetzen“ ist abgeschlossen; Ersetzungen: %1.</translation>
+        <translation type="vanished">Der Befehl „Alle ersetzen“ ist abgeschlossen; Ersetzungen: %1.</translation>
     </message>
     <message>
         <source>Replace command succesfully replaced &apos;%1&apos; with &apos;%2&apos; in line %3.</source>
@@ -626,7 +626,7 @@ Leider ist %1 keine gültige Bildrate. Versuchen Sie, das Dezimaltrennzeichen zu
     </message>
     <message>
         <source>%1 lines of output was successfully generated in %2 seconds.</source>
-        <translation>Zieluntertitel erfolgreich erzeugt (Zeilen: %1, Dauer: %2).</translation>
+        <translation type="vanished">Zieluntertitel erfolgreich erzeugt (Zeilen: %1, Dauer: %2).</translation>
     </message>
     <message>
         <source>Are you sure you want to overwrite Source subtitles with Destination Subtitles? This will clear and replace only Source subtitles textbox and will not affect to Source file.</source>
@@ -678,7 +678,7 @@ Leider ist %1 keine gültige Bildrate. Versuchen Sie, das Dezimaltrennzeichen zu
     </message>
     <message>
         <source>%1 lines of Destination Subtitle file: %2 successfully loaded in %3 seconds.</source>
-        <translation>Ziel-Untertiteldatei %2 erfolgreich geladen (Zeilen: %1, Dauer: %3).</translation>
+        <translation type="vanished">Ziel-Untertiteldatei %2 erfolgreich geladen (Zeilen: %1, Dauer: %3).</translation>
     </message>
     <message>
         <source>Load &amp;Destination from File...</source>
@@ -742,19 +742,27 @@ Leider ist %1 keine gültige Bildrate. Versuchen Sie, das Dezimaltrennzeichen zu
     </message>
     <message>
         <source>Undone: %1 (1 row).</source>
-        <translation>Rückgängig gemacht: %1 (1 Zeile).</translation>
+        <translation type="vanished">Rückgängig gemacht: %1 (1 Zeile).</translation>
     </message>
     <message>
         <source>Redone: %1 (1 row).</source>
-        <translation>Wiederholt: %1 (1 Zeile).</translation>
+        <translation type="vanished">Wiederholt: %1 (1 Zeile).</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Undone: %1 (%2 rows).</source>
-        <translation>Rückgängig gemacht: %1 (%2 Zeilen).</translation>
+        <extracomment>%1 is the step&apos;s name, %2 the number of rows it changed (with digit groups).</extracomment>
+        <translation type="unfinished">
+            <numerusform>Rückgängig gemacht: %1 (%2 Zeilen).</numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Redone: %1 (%2 rows).</source>
-        <translation>Wiederholt: %1 (%2 Zeilen).</translation>
+        <extracomment>%1 is the step&apos;s name, %2 the number of rows it changed (with digit groups).</extracomment>
+        <translation type="unfinished">
+            <numerusform>Wiederholt: %1 (%2 Zeilen).</numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <source>Replace All</source>
@@ -775,6 +783,53 @@ Leider ist %1 keine gültige Bildrate. Versuchen Sie, das Dezimaltrennzeichen zu
     <message>
         <source>Load Destination</source>
         <translation>Ziel laden</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lines of Destination Subtitle file: %1 successfully loaded in %2 seconds.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lines of Subtitle file: %1 successfully loaded in %2 seconds.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lines were successfully saved to file: %1.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <comment>the caption before the ruler, 24 pixels wide</comment>
+        <translation type="unfinished">Text</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n replacements has been made.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Replace All command made %n replacements.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lines of output was successfully generated in %1 seconds.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -284,7 +284,7 @@ Megnyissam a fájlt szövegszerkesztőben, hogy kijavíthassa, menthesse, majd �
     </message>
     <message>
         <source>%1 lines of Subtitle file: %2 successfully loaded in %3 seconds.</source>
-        <translation>A(z) %2 feliratfájl sikeresen betöltve (sorok: %1, idő: %3).</translation>
+        <translation type="vanished">A(z) %2 feliratfájl sikeresen betöltve (sorok: %1, idő: %3).</translation>
     </message>
     <message>
         <source>Save MicroDVD Output</source>
@@ -298,7 +298,7 @@ Hozzáadjam a „.sub” kiterjesztést a fájlnévhez („%1” -&gt; „%1.sub
     </message>
     <message>
         <source>%1 lines were successfully saved to file: %2.</source>
-        <translation>Sikeresen mentve a(z) %2 fájlba (sorok: %1).</translation>
+        <translation type="vanished">Sikeresen mentve a(z) %2 fájlba (sorok: %1).</translation>
     </message>
     <message>
         <source>There is no Source Subtitle File opened. Shuld I let you open it?</source>
@@ -590,11 +590,11 @@ Különben a másodpercben megadott eltolás nem számítható ki helyesen.</tra
     </message>
     <message>
         <source>%1 replacements has been made.</source>
-        <translation>Cserék száma: %1.</translation>
+        <translation type="vanished">Cserék száma: %1.</translation>
     </message>
     <message>
         <source>Replace All command made %1 replacements.</source>
-        <translation>Az Összes cseréje parancs befejeződött; cserék száma: %1.</translation>
+        <translation type="vanished">Az Összes cseréje parancs befejeződött; cserék száma: %1.</translation>
     </message>
     <message>
         <source>Replace command succesfully replaced &apos;%1&apos; with &apos;%2&apos; in line %3.</source>
@@ -626,7 +626,7 @@ Sajnos a(z) %1 nem érvényes képkockasebesség. Próbálja meg módosítani a 
     </message>
     <message>
         <source>%1 lines of output was successfully generated in %2 seconds.</source>
-        <translation>A célfeliratok sikeresen elkészültek (sorok: %1, idő: %2).</translation>
+        <translation type="vanished">A célfeliratok sikeresen elkészültek (sorok: %1, idő: %2).</translation>
     </message>
     <message>
         <source>Are you sure you want to overwrite Source subtitles with Destination Subtitles? This will clear and replace only Source subtitles textbox and will not affect to Source file.</source>
@@ -678,7 +678,7 @@ Sajnos a(z) %1 nem érvényes képkockasebesség. Próbálja meg módosítani a 
     </message>
     <message>
         <source>%1 lines of Destination Subtitle file: %2 successfully loaded in %3 seconds.</source>
-        <translation>A(z) %2 cél feliratfájl sikeresen betöltve (sorok: %1, idő: %3).</translation>
+        <translation type="vanished">A(z) %2 cél feliratfájl sikeresen betöltve (sorok: %1, idő: %3).</translation>
     </message>
     <message>
         <source>Load &amp;Destination from File...</source>
@@ -742,19 +742,25 @@ Sajnos a(z) %1 nem érvényes képkockasebesség. Próbálja meg módosítani a 
     </message>
     <message>
         <source>Undone: %1 (1 row).</source>
-        <translation>Visszavonva: %1 (1 sor).</translation>
+        <translation type="vanished">Visszavonva: %1 (1 sor).</translation>
     </message>
     <message>
         <source>Redone: %1 (1 row).</source>
-        <translation>Újra végrehajtva: %1 (1 sor).</translation>
+        <translation type="vanished">Újra végrehajtva: %1 (1 sor).</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Undone: %1 (%2 rows).</source>
-        <translation>Visszavonva: %1 (%2 sor).</translation>
+        <extracomment>%1 is the step&apos;s name, %2 the number of rows it changed (with digit groups).</extracomment>
+        <translation type="unfinished">
+            <numerusform>Visszavonva: %1 (%2 sor).</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Redone: %1 (%2 rows).</source>
-        <translation>Újra végrehajtva: %1 (%2 sor).</translation>
+        <extracomment>%1 is the step&apos;s name, %2 the number of rows it changed (with digit groups).</extracomment>
+        <translation type="unfinished">
+            <numerusform>Újra végrehajtva: %1 (%2 sor).</numerusform>
+        </translation>
     </message>
     <message>
         <source>Replace All</source>
@@ -775,6 +781,47 @@ Sajnos a(z) %1 nem érvényes képkockasebesség. Próbálja meg módosítani a 
     <message>
         <source>Load Destination</source>
         <translation>Cél betöltése</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lines of Destination Subtitle file: %1 successfully loaded in %2 seconds.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lines of Subtitle file: %1 successfully loaded in %2 seconds.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lines were successfully saved to file: %1.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <comment>the caption before the ruler, 24 pixels wide</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n replacements has been made.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Replace All command made %n replacements.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lines of output was successfully generated in %1 seconds.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>

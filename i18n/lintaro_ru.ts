@@ -284,7 +284,7 @@ Shuld I open the file in Notepad so you will be able to fix, save and reopen it?
     </message>
     <message>
         <source>%1 lines of Subtitle file: %2 successfully loaded in %3 seconds.</source>
-        <translation>Файл субтитров %2 успешно загружен (строк: %1, время: %3).</translation>
+        <translation type="vanished">Файл субтитров %2 успешно загружен (строк: %1, время: %3).</translation>
     </message>
     <message>
         <source>Save MicroDVD Output</source>
@@ -298,7 +298,7 @@ Shuld I add &apos;.sub&apos; as extension to filename (&apos;%1&apos; -&gt; &apo
     </message>
     <message>
         <source>%1 lines were successfully saved to file: %2.</source>
-        <translation>Успешно сохранено в файл %2 (строк: %1).</translation>
+        <translation type="vanished">Успешно сохранено в файл %2 (строк: %1).</translation>
     </message>
     <message>
         <source>There is no Source Subtitle File opened. Shuld I let you open it?</source>
@@ -590,11 +590,11 @@ Otherwise the Offset set in seconds will not be calculated correctly.</source>
     </message>
     <message>
         <source>%1 replacements has been made.</source>
-        <translation>Выполнено замен: %1.</translation>
+        <translation type="vanished">Выполнено замен: %1.</translation>
     </message>
     <message>
         <source>Replace All command made %1 replacements.</source>
-        <translation>Команда «Заменить все» выполнена; замен: %1.</translation>
+        <translation type="vanished">Команда «Заменить все» выполнена; замен: %1.</translation>
     </message>
     <message>
         <source>Replace command succesfully replaced &apos;%1&apos; with &apos;%2&apos; in line %3.</source>
@@ -626,7 +626,7 @@ Sorry, %1 is not a valid framerate number. Try to change decimal separator (use 
     </message>
     <message>
         <source>%1 lines of output was successfully generated in %2 seconds.</source>
-        <translation>Целевые субтитры успешно созданы (строк: %1, время: %2).</translation>
+        <translation type="vanished">Целевые субтитры успешно созданы (строк: %1, время: %2).</translation>
     </message>
     <message>
         <source>Are you sure you want to overwrite Source subtitles with Destination Subtitles? This will clear and replace only Source subtitles textbox and will not affect to Source file.</source>
@@ -678,7 +678,7 @@ Sorry, %1 is not a valid framerate number. Try to change decimal separator (use 
     </message>
     <message>
         <source>%1 lines of Destination Subtitle file: %2 successfully loaded in %3 seconds.</source>
-        <translation>Целевой файл субтитров %2 успешно загружен (строк: %1, время: %3).</translation>
+        <translation type="vanished">Целевой файл субтитров %2 успешно загружен (строк: %1, время: %3).</translation>
     </message>
     <message>
         <source>Load &amp;Destination from File...</source>
@@ -742,19 +742,29 @@ Sorry, %1 is not a valid framerate number. Try to change decimal separator (use 
     </message>
     <message>
         <source>Undone: %1 (1 row).</source>
-        <translation>Отменено: %1 (строк: 1).</translation>
+        <translation type="vanished">Отменено: %1 (строк: 1).</translation>
     </message>
     <message>
         <source>Redone: %1 (1 row).</source>
-        <translation>Повторено: %1 (строк: 1).</translation>
+        <translation type="vanished">Повторено: %1 (строк: 1).</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Undone: %1 (%2 rows).</source>
-        <translation>Отменено: %1 (строк: %2).</translation>
+        <extracomment>%1 is the step&apos;s name, %2 the number of rows it changed (with digit groups).</extracomment>
+        <translation type="unfinished">
+            <numerusform>Отменено: %1 (строк: %2).</numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Redone: %1 (%2 rows).</source>
-        <translation>Повторено: %1 (строк: %2).</translation>
+        <extracomment>%1 is the step&apos;s name, %2 the number of rows it changed (with digit groups).</extracomment>
+        <translation type="unfinished">
+            <numerusform>Повторено: %1 (строк: %2).</numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <source>Replace All</source>
@@ -775,6 +785,59 @@ Sorry, %1 is not a valid framerate number. Try to change decimal separator (use 
     <message>
         <source>Load Destination</source>
         <translation>Загрузка целевых</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lines of Destination Subtitle file: %1 successfully loaded in %2 seconds.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lines of Subtitle file: %1 successfully loaded in %2 seconds.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lines were successfully saved to file: %1.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <comment>the caption before the ruler, 24 pixels wide</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n replacements has been made.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Replace All command made %n replacements.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lines of output was successfully generated in %1 seconds.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
