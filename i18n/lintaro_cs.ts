@@ -476,7 +476,7 @@ takže se zde NEPOUŽÍVAJÍ DESETINNÁ MÍSTA.</translation>
     </message>
     <message>
         <source>Multiplier:</source>
-        <translation>Násobitel:</translation>
+        <translation>Činitel:</translation>
     </message>
     <message>
         <source>Number is multiplied by 100000, so no decimals are used here.
@@ -987,7 +987,7 @@ E-mail: zivozir.iruzo@example.org</translation>
     </message>
     <message>
         <source>If the subtitles are out of step with the film, choose the source and destination framerates, the offset and the multiplier as needed, and press &apos;Apply to Dest. -&gt;&apos;.</source>
-        <translation>Pokud titulky nejsou v souladu s filmem, zvolte podle potřeby zdrojovou a cílovou snímkovou frekvenci, posun a násobitel a stiskněte „Přenést do cíle -&gt;“.</translation>
+        <translation>Pokud titulky nejsou v souladu s filmem, zvolte podle potřeby zdrojovou a cílovou snímkovou frekvenci, posun a činitel a stiskněte „Přenést do cíle -&gt;“.</translation>
     </message>
     <message>
         <source>If you only want to translate, leave those settings alone and press &apos;Apply to Dest. -&gt;&apos;: the source subtitles are copied into the destination list, ready to be edited. When the options are in the way, put them away with &apos;Hide Options&apos;, and work as the Quick Translation tips below describe.</source>
@@ -1047,7 +1047,7 @@ E-mail: zivozir.iruzo@example.org</translation>
     </message>
     <message>
         <source>Multiplier</source>
-        <translation>Násobitel</translation>
+        <translation>Činitel</translation>
     </message>
     <message>
         <source>The factor every start frame and every end frame is multiplied by. Use it when the subtitles drift further out of step the longer the film runs.</source>
@@ -1059,7 +1059,7 @@ E-mail: zivozir.iruzo@example.org</translation>
     </message>
     <message>
         <source>The multiplier is given in units of 1/100000 and without a decimal point, so that different decimal separators cause no trouble: 150000 means 1.5, and the default 100000 leaves the frames as they are. If the subtitles come later and later as the film goes on, try a value a little below 100000.</source>
-        <translation>Násobitel se zadává v jednotkách 1/100000 a bez desetinné čárky, aby různé desetinné oddělovače nepůsobily potíže: 150000 znamená 1,5 a výchozí 100000 ponechá snímky beze změny. Pokud titulky s postupem filmu přicházejí stále později, zkuste hodnotu o něco nižší než 100000.</translation>
+        <translation>Činitel se zadává v jednotkách 1/100000 a bez desetinné čárky, aby různé desetinné oddělovače nepůsobily potíže: 150000 znamená 1,5 a výchozí 100000 ponechá snímky beze změny. Pokud titulky s postupem filmu přicházejí stále později, zkuste hodnotu o něco nižší než 100000.</translation>
     </message>
     <message>
         <source>Useful Hint</source>
@@ -1067,11 +1067,11 @@ E-mail: zivozir.iruzo@example.org</translation>
     </message>
     <message>
         <source>Offset and multiplier can be used together. First move the first subtitle into place with the offset and check the ones after it. If they drift away, adjust the multiplier until they match all the way to the end of the film.</source>
-        <translation>Posun a násobitel lze použít společně. Nejprve posunem umístěte první titulek na správné místo a zkontrolujte ty následující. Pokud se rozcházejí, upravujte násobitel, dokud nebudou souhlasit až do konce filmu.</translation>
+        <translation>Posun a činitel lze použít společně. Nejprve posunem umístěte první titulek na správné místo a zkontrolujte ty následující. Pokud se rozcházejí, upravujte činitel, dokud nebudou souhlasit až do konce filmu.</translation>
     </message>
     <message>
         <source>Offset and Multiply Help</source>
-        <translation>Nápověda k posunu a násobiteli</translation>
+        <translation>Nápověda k posunu a činiteli</translation>
     </message>
     <message>
         <source>&amp;Close</source>

@@ -350,7 +350,7 @@ Shuld I add &apos;.sub&apos; as extension to filename (&apos;%1&apos; -&gt; &apo
     </message>
     <message>
         <source>&amp;Delete current line</source>
-        <translation>O&amp;briši trenutni redak</translation>
+        <translation>Iz&amp;briši trenutni redak</translation>
     </message>
     <message>
         <source>&amp;View</source>
@@ -574,7 +574,7 @@ Inače pomak zadan u sekundama neće biti ispravno izračunan.</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation>O&amp;briši</translation>
+        <translation>Iz&amp;briši</translation>
     </message>
     <message>
         <source>Applying new line breaks...</source>
