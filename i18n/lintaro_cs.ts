@@ -254,7 +254,7 @@ Chcete jej vytvořit?</translation>
     </message>
     <message>
         <source>MicroDVD Subtitle File</source>
-        <translation>Titulky MicroDVD</translation>
+        <translation>Soubory titulků MicroDVD</translation>
     </message>
     <message>
         <source>Text Documents</source>

@@ -254,7 +254,7 @@ Ova datoteka ne postoji.
     </message>
     <message>
         <source>MicroDVD Subtitle File</source>
-        <translation>Titlovi MicroDVD</translation>
+        <translation>Datoteke titlova MicroDVD</translation>
     </message>
     <message>
         <source>Text Documents</source>
@@ -991,7 +991,7 @@ E-pošta: zivozir.iruzo@example.org</translation>
     </message>
     <message>
         <source>If you only want to translate, leave those settings alone and press &apos;Apply to Dest. -&gt;&apos;: the source subtitles are copied into the destination list, ready to be edited. When the options are in the way, put them away with &apos;Hide Options&apos;, and work as the Quick Translation tips below describe.</source>
-        <translation>Ako želite samo prevoditi, ostavite te postavke kakve jesu i pritisnite „Prenesi u cilj -&gt;“: izvorni titlovi kopiraju se u ciljni popis, spremni za uređivanje. Kad vam opcije smetaju, uklonite ih gumbom „Sakrij opcije“ i radite kako opisuju savjeti za brzo prevođenje u nastavku.</translation>
+        <translation>Ako želite samo prevoditi, ostavite te postavke kakve jesu i pritisnite „Prenesi u cilj -&gt;“: izvorni titlovi kopiraju se u ciljni popis, spremni za uređivanje. Kad vam opcije smetaju, sklonite ih gumbom „Sakrij opcije“ i radite kako opisuju savjeti za brzo prevođenje u nastavku.</translation>
     </message>
     <message>
         <source>When you are finished, save the result with the save button of the tool bar or with &apos;Save to File&apos; in the File menu.</source>

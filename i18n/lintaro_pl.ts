@@ -254,7 +254,7 @@ Czy chcesz go utworzyć?</translation>
     </message>
     <message>
         <source>MicroDVD Subtitle File</source>
-        <translation>Napisy MicroDVD</translation>
+        <translation>Pliki napisów MicroDVD</translation>
     </message>
     <message>
         <source>Text Documents</source>
