@@ -284,7 +284,7 @@ Mám soubor otevřít v textovém editoru, abyste jej mohli opravit, uložit a z
     </message>
     <message>
         <source>%1 lines of Subtitle file: %2 successfully loaded in %3 seconds.</source>
-        <translation>Soubor titulků %2 byl úspěšně načten (řádků: %1, čas: %3).</translation>
+        <translation type="vanished">Soubor titulků %2 byl úspěšně načten (řádků: %1, čas: %3).</translation>
     </message>
     <message>
         <source>Save MicroDVD Output</source>
@@ -298,7 +298,7 @@ Mám k názvu souboru přidat příponu „.sub“ („%1“ -&gt; „%1.sub“)
     </message>
     <message>
         <source>%1 lines were successfully saved to file: %2.</source>
-        <translation>Úspěšně uloženo do souboru %2 (řádků: %1).</translation>
+        <translation type="vanished">Úspěšně uloženo do souboru %2 (řádků: %1).</translation>
     </message>
     <message>
         <source>There is no Source Subtitle File opened. Shuld I let you open it?</source>
@@ -590,11 +590,11 @@ Jinak nebude posun zadaný v sekundách vypočítán správně.</translation>
     </message>
     <message>
         <source>%1 replacements has been made.</source>
-        <translation>Počet nahrazení: %1.</translation>
+        <translation type="vanished">Počet nahrazení: %1.</translation>
     </message>
     <message>
         <source>Replace All command made %1 replacements.</source>
-        <translation>Příkaz Nahradit vše byl dokončen; počet nahrazení: %1.</translation>
+        <translation type="vanished">Příkaz Nahradit vše byl dokončen; počet nahrazení: %1.</translation>
     </message>
     <message>
         <source>Replace command succesfully replaced &apos;%1&apos; with &apos;%2&apos; in line %3.</source>
@@ -626,7 +626,7 @@ Sorry, %1 is not a valid framerate number. Try to change decimal separator (use 
     </message>
     <message>
         <source>%1 lines of output was successfully generated in %2 seconds.</source>
-        <translation>Cílové titulky byly úspěšně vytvořeny (řádků: %1, čas: %2).</translation>
+        <translation type="vanished">Cílové titulky byly úspěšně vytvořeny (řádků: %1, čas: %2).</translation>
     </message>
     <message>
         <source>Are you sure you want to overwrite Source subtitles with Destination Subtitles? This will clear and replace only Source subtitles textbox and will not affect to Source file.</source>
@@ -678,7 +678,7 @@ Sorry, %1 is not a valid framerate number. Try to change decimal separator (use 
     </message>
     <message>
         <source>%1 lines of Destination Subtitle file: %2 successfully loaded in %3 seconds.</source>
-        <translation>Cílový soubor titulků %2 byl úspěšně načten (řádků: %1, čas: %3).</translation>
+        <translation type="vanished">Cílový soubor titulků %2 byl úspěšně načten (řádků: %1, čas: %3).</translation>
     </message>
     <message>
         <source>Load &amp;Destination from File...</source>
@@ -742,19 +742,29 @@ Sorry, %1 is not a valid framerate number. Try to change decimal separator (use 
     </message>
     <message>
         <source>Undone: %1 (1 row).</source>
-        <translation>Vráceno zpět: %1 (1 řádek).</translation>
+        <translation type="vanished">Vráceno zpět: %1 (1 řádek).</translation>
     </message>
     <message>
         <source>Redone: %1 (1 row).</source>
-        <translation>Provedeno znovu: %1 (1 řádek).</translation>
+        <translation type="vanished">Provedeno znovu: %1 (1 řádek).</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Undone: %1 (%2 rows).</source>
-        <translation>Vráceno zpět: %1 (řádků: %2).</translation>
+        <extracomment>%1 is the step&apos;s name, %2 the number of rows it changed (with digit groups).</extracomment>
+        <translation type="unfinished">
+            <numerusform>Vráceno zpět: %1 (řádků: %2).</numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Redone: %1 (%2 rows).</source>
-        <translation>Provedeno znovu: %1 (řádků: %2).</translation>
+        <extracomment>%1 is the step&apos;s name, %2 the number of rows it changed (with digit groups).</extracomment>
+        <translation type="unfinished">
+            <numerusform>Provedeno znovu: %1 (řádků: %2).</numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <source>Replace All</source>
@@ -775,6 +785,59 @@ Sorry, %1 is not a valid framerate number. Try to change decimal separator (use 
     <message>
         <source>Load Destination</source>
         <translation>načtení cíle</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lines of Destination Subtitle file: %1 successfully loaded in %2 seconds.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lines of Subtitle file: %1 successfully loaded in %2 seconds.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lines were successfully saved to file: %1.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <comment>the caption before the ruler, 24 pixels wide</comment>
+        <translation type="unfinished">Text</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n replacements has been made.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Replace All command made %n replacements.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lines of output was successfully generated in %1 seconds.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -284,7 +284,7 @@ Tekst retka: %2
     </message>
     <message>
         <source>%1 lines of Subtitle file: %2 successfully loaded in %3 seconds.</source>
-        <translation>Datoteka titlova %2 uspješno je učitana (redaka: %1, vrijeme: %3).</translation>
+        <translation type="vanished">Datoteka titlova %2 uspješno je učitana (redaka: %1, vrijeme: %3).</translation>
     </message>
     <message>
         <source>Save MicroDVD Output</source>
@@ -298,7 +298,7 @@ Shuld I add &apos;.sub&apos; as extension to filename (&apos;%1&apos; -&gt; &apo
     </message>
     <message>
         <source>%1 lines were successfully saved to file: %2.</source>
-        <translation>Uspješno spremljeno u datoteku %2 (redaka: %1).</translation>
+        <translation type="vanished">Uspješno spremljeno u datoteku %2 (redaka: %1).</translation>
     </message>
     <message>
         <source>There is no Source Subtitle File opened. Shuld I let you open it?</source>
@@ -590,11 +590,11 @@ Inače pomak zadan u sekundama neće biti ispravno izračunan.</translation>
     </message>
     <message>
         <source>%1 replacements has been made.</source>
-        <translation>Broj zamjena: %1.</translation>
+        <translation type="vanished">Broj zamjena: %1.</translation>
     </message>
     <message>
         <source>Replace All command made %1 replacements.</source>
-        <translation>Naredba Zamijeni sve je završena; broj zamjena: %1.</translation>
+        <translation type="vanished">Naredba Zamijeni sve je završena; broj zamjena: %1.</translation>
     </message>
     <message>
         <source>Replace command succesfully replaced &apos;%1&apos; with &apos;%2&apos; in line %3.</source>
@@ -626,7 +626,7 @@ Nažalost, %1 nije valjana brzina sličica. Pokušajte promijeniti decimalni sep
     </message>
     <message>
         <source>%1 lines of output was successfully generated in %2 seconds.</source>
-        <translation>Ciljni titlovi uspješno su stvoreni (redaka: %1, vrijeme: %2).</translation>
+        <translation type="vanished">Ciljni titlovi uspješno su stvoreni (redaka: %1, vrijeme: %2).</translation>
     </message>
     <message>
         <source>Are you sure you want to overwrite Source subtitles with Destination Subtitles? This will clear and replace only Source subtitles textbox and will not affect to Source file.</source>
@@ -678,7 +678,7 @@ Nažalost, %1 nije valjana brzina sličica. Pokušajte promijeniti decimalni sep
     </message>
     <message>
         <source>%1 lines of Destination Subtitle file: %2 successfully loaded in %3 seconds.</source>
-        <translation>Ciljna datoteka titlova %2 uspješno je učitana (redaka: %1, vrijeme: %3).</translation>
+        <translation type="vanished">Ciljna datoteka titlova %2 uspješno je učitana (redaka: %1, vrijeme: %3).</translation>
     </message>
     <message>
         <source>Load &amp;Destination from File...</source>
@@ -742,19 +742,29 @@ Nažalost, %1 nije valjana brzina sličica. Pokušajte promijeniti decimalni sep
     </message>
     <message>
         <source>Undone: %1 (1 row).</source>
-        <translation>Poništeno: %1 (1 redak).</translation>
+        <translation type="vanished">Poništeno: %1 (1 redak).</translation>
     </message>
     <message>
         <source>Redone: %1 (1 row).</source>
-        <translation>Ponovljeno: %1 (1 redak).</translation>
+        <translation type="vanished">Ponovljeno: %1 (1 redak).</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Undone: %1 (%2 rows).</source>
-        <translation>Poništeno: %1 (redaka: %2).</translation>
+        <extracomment>%1 is the step&apos;s name, %2 the number of rows it changed (with digit groups).</extracomment>
+        <translation type="unfinished">
+            <numerusform>Poništeno: %1 (redaka: %2).</numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Redone: %1 (%2 rows).</source>
-        <translation>Ponovljeno: %1 (redaka: %2).</translation>
+        <extracomment>%1 is the step&apos;s name, %2 the number of rows it changed (with digit groups).</extracomment>
+        <translation type="unfinished">
+            <numerusform>Ponovljeno: %1 (redaka: %2).</numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <source>Replace All</source>
@@ -775,6 +785,59 @@ Nažalost, %1 nije valjana brzina sličica. Pokušajte promijeniti decimalni sep
     <message>
         <source>Load Destination</source>
         <translation>učitavanje cilja</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lines of Destination Subtitle file: %1 successfully loaded in %2 seconds.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lines of Subtitle file: %1 successfully loaded in %2 seconds.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lines were successfully saved to file: %1.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <comment>the caption before the ruler, 24 pixels wide</comment>
+        <translation type="unfinished">Tekst</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n replacements has been made.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Replace All command made %n replacements.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lines of output was successfully generated in %1 seconds.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>

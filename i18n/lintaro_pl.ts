@@ -284,7 +284,7 @@ Czy otworzyć plik w edytorze tekstu, aby można go było poprawić, zapisać i 
     </message>
     <message>
         <source>%1 lines of Subtitle file: %2 successfully loaded in %3 seconds.</source>
-        <translation>Pomyślnie wczytano plik napisów %2 (wierszy: %1, czas: %3).</translation>
+        <translation type="vanished">Pomyślnie wczytano plik napisów %2 (wierszy: %1, czas: %3).</translation>
     </message>
     <message>
         <source>Save MicroDVD Output</source>
@@ -298,7 +298,7 @@ Czy dodać do nazwy pliku rozszerzenie „.sub” („%1” -&gt; „%1.sub”)?
     </message>
     <message>
         <source>%1 lines were successfully saved to file: %2.</source>
-        <translation>Pomyślnie zapisano do pliku %2 (wierszy: %1).</translation>
+        <translation type="vanished">Pomyślnie zapisano do pliku %2 (wierszy: %1).</translation>
     </message>
     <message>
         <source>There is no Source Subtitle File opened. Shuld I let you open it?</source>
@@ -590,11 +590,11 @@ W przeciwnym razie przesunięcie w sekundach nie zostanie poprawnie obliczone.</
     </message>
     <message>
         <source>%1 replacements has been made.</source>
-        <translation>Liczba zastąpień: %1.</translation>
+        <translation type="vanished">Liczba zastąpień: %1.</translation>
     </message>
     <message>
         <source>Replace All command made %1 replacements.</source>
-        <translation>Polecenie Zastąp wszystkie zostało wykonane; liczba zastąpień: %1.</translation>
+        <translation type="vanished">Polecenie Zastąp wszystkie zostało wykonane; liczba zastąpień: %1.</translation>
     </message>
     <message>
         <source>Replace command succesfully replaced &apos;%1&apos; with &apos;%2&apos; in line %3.</source>
@@ -626,7 +626,7 @@ Niestety %1 nie jest prawidłową liczbą klatek na sekundę. Spróbuj zmienić 
     </message>
     <message>
         <source>%1 lines of output was successfully generated in %2 seconds.</source>
-        <translation>Pomyślnie utworzono napisy docelowe (wierszy: %1, czas: %2).</translation>
+        <translation type="vanished">Pomyślnie utworzono napisy docelowe (wierszy: %1, czas: %2).</translation>
     </message>
     <message>
         <source>Are you sure you want to overwrite Source subtitles with Destination Subtitles? This will clear and replace only Source subtitles textbox and will not affect to Source file.</source>
@@ -678,7 +678,7 @@ Niestety %1 nie jest prawidłową liczbą klatek na sekundę. Spróbuj zmienić 
     </message>
     <message>
         <source>%1 lines of Destination Subtitle file: %2 successfully loaded in %3 seconds.</source>
-        <translation>Pomyślnie wczytano docelowy plik napisów %2 (wierszy: %1, czas: %3).</translation>
+        <translation type="vanished">Pomyślnie wczytano docelowy plik napisów %2 (wierszy: %1, czas: %3).</translation>
     </message>
     <message>
         <source>Load &amp;Destination from File...</source>
@@ -742,19 +742,29 @@ Niestety %1 nie jest prawidłową liczbą klatek na sekundę. Spróbuj zmienić 
     </message>
     <message>
         <source>Undone: %1 (1 row).</source>
-        <translation>Cofnięto: %1 (1 wiersz).</translation>
+        <translation type="vanished">Cofnięto: %1 (1 wiersz).</translation>
     </message>
     <message>
         <source>Redone: %1 (1 row).</source>
-        <translation>Ponowiono: %1 (1 wiersz).</translation>
+        <translation type="vanished">Ponowiono: %1 (1 wiersz).</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Undone: %1 (%2 rows).</source>
-        <translation>Cofnięto: %1 (wierszy: %2).</translation>
+        <extracomment>%1 is the step&apos;s name, %2 the number of rows it changed (with digit groups).</extracomment>
+        <translation type="unfinished">
+            <numerusform>Cofnięto: %1 (wierszy: %2).</numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Redone: %1 (%2 rows).</source>
-        <translation>Ponowiono: %1 (wierszy: %2).</translation>
+        <extracomment>%1 is the step&apos;s name, %2 the number of rows it changed (with digit groups).</extracomment>
+        <translation type="unfinished">
+            <numerusform>Ponowiono: %1 (wierszy: %2).</numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <source>Replace All</source>
@@ -775,6 +785,59 @@ Niestety %1 nie jest prawidłową liczbą klatek na sekundę. Spróbuj zmienić 
     <message>
         <source>Load Destination</source>
         <translation>wczytanie celu</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lines of Destination Subtitle file: %1 successfully loaded in %2 seconds.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lines of Subtitle file: %1 successfully loaded in %2 seconds.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lines were successfully saved to file: %1.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <comment>the caption before the ruler, 24 pixels wide</comment>
+        <translation type="unfinished">Tekst</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n replacements has been made.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Replace All command made %n replacements.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lines of output was successfully generated in %1 seconds.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
