@@ -1094,7 +1094,7 @@ E-mail: zivozir.iruzo@example.org</translation>
     </message>
     <message>
         <source>A screen reader may keep the Insert key for itself. The same commands have second keys: Ctrl+Return - quick Modify, Ctrl+Shift+Return - quick Add, Ctrl+Shift+Delete - quick Delete.</source>
-        <translation>A képernyőolvasó lefoglalhatja magának az Insert billentyűt. Ugyanezeknek a parancsoknak ezért második billentyűjük is van: Ctrl+Return – gyors módosítás, Ctrl+Shift+Return – gyors hozzáadás, Ctrl+Shift+Delete – gyors törlés.</translation>
+        <translation>A képernyőolvasó lefoglalhatja magának az Insert billentyűt. Ugyanezeknek a parancsoknak ezért második billentyűjük is van: Ctrl+Enter – gyors módosítás, Ctrl+Shift+Enter – gyors hozzáadás, Ctrl+Shift+Delete – gyors törlés.</translation>
     </message>
     <message>
         <source>View &gt; Move the Ruler Marker gives the ruler&apos;s marker to the keyboard while &apos;Add new line at Ruler&apos; is checked: the Left and Right arrows move it (with Shift by 10), Home and End to either end; Escape or Enter goes back.</source>

@@ -494,7 +494,7 @@ Otherwise the Offset set in seconds will not be calculated correctly.</source>
     </message>
     <message>
         <source>Apply options: Copy Source through oprions to Destination</source>
-        <translation>Применить параметры: скопировать исходные субтитры в целевые с учётом параметров</translation>
+        <translation>Применить опции: скопировать исходные субтитры в целевые с учётом опций</translation>
     </message>
     <message>
         <source>&amp;Copy Dest to Src &lt;-</source>
@@ -506,7 +506,7 @@ Otherwise the Offset set in seconds will not be calculated correctly.</source>
     </message>
     <message>
         <source>Hide &amp;Options</source>
-        <translation>Скрыть пара&amp;метры</translation>
+        <translation>Скрыть &amp;опции</translation>
     </message>
     <message>
         <source>Start</source>
@@ -618,7 +618,7 @@ Sorry, %1 is not a valid framerate number. Try to change decimal separator (use 
     </message>
     <message>
         <source>Show &amp;Options</source>
-        <translation>Показать пара&amp;метры</translation>
+        <translation>Показать &amp;опции</translation>
     </message>
     <message>
         <source>Spelling</source>
@@ -952,7 +952,7 @@ Sorry, %1 is not a valid framerate number. Try to change decimal separator (use 
     </message>
     <message>
         <source>Listing to print</source>
-        <translation>Листинг для печати</translation>
+        <translation>Список для печати</translation>
     </message>
 </context>
 <context>
@@ -1022,7 +1022,7 @@ Zivozir Ovivarav Iruzo
     </message>
     <message>
         <source>If you only want to translate, leave those settings alone and press &apos;Apply to Dest. -&gt;&apos;: the source subtitles are copied into the destination list, ready to be edited. When the options are in the way, put them away with &apos;Hide Options&apos;, and work as the Quick Translation tips below describe.</source>
-        <translation>Если вы хотите только переводить, оставьте эти настройки как есть и нажмите «Перенести -&gt;»: исходные субтитры будут скопированы в целевой список и готовы к редактированию. Если параметры мешают, уберите их кнопкой «Скрыть параметры» и работайте так, как описано ниже в советах по быстрому переводу.</translation>
+        <translation>Если вы хотите только переводить, оставьте эти настройки как есть и нажмите «Перенести -&gt;»: исходные субтитры будут скопированы в целевой список и готовы к редактированию. Если опции мешают, уберите их кнопкой «Скрыть опции» и работайте так, как описано ниже в советах по быстрому переводу.</translation>
     </message>
     <message>
         <source>When you are finished, save the result with the save button of the tool bar or with &apos;Save to File&apos; in the File menu.</source>
