@@ -283,10 +283,6 @@ Text der Zeile: %2
 Soll die Datei im Texteditor geöffnet werden, damit Sie sie korrigieren, speichern und erneut öffnen können?</translation>
     </message>
     <message>
-        <source>%1 lines of Subtitle file: %2 successfully loaded in %3 seconds.</source>
-        <translation type="vanished">Untertiteldatei %2 erfolgreich geladen (Zeilen: %1, Dauer: %3).</translation>
-    </message>
-    <message>
         <source>Save MicroDVD Output</source>
         <translation>MicroDVD-Ausgabe speichern</translation>
     </message>
@@ -295,10 +291,6 @@ Soll die Datei im Texteditor geöffnet werden, damit Sie sie korrigieren, speich
 Shuld I add &apos;.sub&apos; as extension to filename (&apos;%1&apos; -&gt; &apos;%1.sub&apos;)?</source>
         <translation>Der Dateiname hat nicht die übliche Endung für MicroDVD-Untertitel (.sub) oder gar keine Endung.
 Soll „.sub“ an den Dateinamen angehängt werden („%1“ -&gt; „%1.sub“)?</translation>
-    </message>
-    <message>
-        <source>%1 lines were successfully saved to file: %2.</source>
-        <translation type="vanished">Erfolgreich in Datei %2 gespeichert (Zeilen: %1).</translation>
     </message>
     <message>
         <source>There is no Source Subtitle File opened. Shuld I let you open it?</source>
@@ -589,14 +581,6 @@ Sonst wird der in Sekunden angegebene Versatz nicht richtig berechnet.</translat
         <translation>Suchbegriff „%1“ in Zeile %2 gefunden.</translation>
     </message>
     <message>
-        <source>%1 replacements has been made.</source>
-        <translation type="vanished">Ersetzungen: %1.</translation>
-    </message>
-    <message>
-        <source>Replace All command made %1 replacements.</source>
-        <translation type="vanished">Der Befehl „Alle ersetzen“ ist abgeschlossen; Ersetzungen: %1.</translation>
-    </message>
-    <message>
         <source>Replace command succesfully replaced &apos;%1&apos; with &apos;%2&apos; in line %3.</source>
         <translation>Der Befehl „Ersetzen“ hat in Zeile %3 „%1“ erfolgreich durch „%2“ ersetzt.</translation>
     </message>
@@ -625,16 +609,12 @@ Leider ist %1 keine gültige Bildrate. Versuchen Sie, das Dezimaltrennzeichen zu
         <translation>Möchten Sie die Zieluntertitel wirklich überschreiben?</translation>
     </message>
     <message>
-        <source>%1 lines of output was successfully generated in %2 seconds.</source>
-        <translation type="vanished">Zieluntertitel erfolgreich erzeugt (Zeilen: %1, Dauer: %2).</translation>
-    </message>
-    <message>
         <source>Are you sure you want to overwrite Source subtitles with Destination Subtitles? This will clear and replace only Source subtitles textbox and will not affect to Source file.</source>
         <translation>Möchten Sie die Quelluntertitel wirklich mit den Zieluntertiteln überschreiben? Dies leert und ersetzt nur die Liste der Quelluntertitel, die Quelldatei bleibt unverändert.</translation>
     </message>
     <message>
         <source>Subtitles Applyed back in %1 seconds.</source>
-        <translation>Untertitel zurückübertragen (Dauer: %1).</translation>
+        <translation>Untertitel in %1 Sekunden zurückübertragen.</translation>
     </message>
     <message>
         <source>Show &amp;Options</source>
@@ -675,10 +655,6 @@ Leider ist %1 keine gültige Bildrate. Versuchen Sie, das Dezimaltrennzeichen zu
     <message>
         <source>Open Destination Subtitle File</source>
         <translation>Ziel-Untertiteldatei öffnen</translation>
-    </message>
-    <message>
-        <source>%1 lines of Destination Subtitle file: %2 successfully loaded in %3 seconds.</source>
-        <translation type="vanished">Ziel-Untertiteldatei %2 erfolgreich geladen (Zeilen: %1, Dauer: %3).</translation>
     </message>
     <message>
         <source>Load &amp;Destination from File...</source>
@@ -740,28 +716,20 @@ Leider ist %1 keine gültige Bildrate. Versuchen Sie, das Dezimaltrennzeichen zu
         <source>Redone: %1 (line %2).</source>
         <translation>Wiederholt: %1 (Zeile %2).</translation>
     </message>
-    <message>
-        <source>Undone: %1 (1 row).</source>
-        <translation type="vanished">Rückgängig gemacht: %1 (1 Zeile).</translation>
-    </message>
-    <message>
-        <source>Redone: %1 (1 row).</source>
-        <translation type="vanished">Wiederholt: %1 (1 Zeile).</translation>
-    </message>
     <message numerus="yes">
         <source>Undone: %1 (%2 rows).</source>
         <extracomment>%1 is the step&apos;s name, %2 the number of rows it changed (with digit groups).</extracomment>
-        <translation type="unfinished">
+        <translation>
+            <numerusform>Rückgängig gemacht: %1 (%2 Zeile).</numerusform>
             <numerusform>Rückgängig gemacht: %1 (%2 Zeilen).</numerusform>
-            <numerusform></numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Redone: %1 (%2 rows).</source>
         <extracomment>%1 is the step&apos;s name, %2 the number of rows it changed (with digit groups).</extracomment>
-        <translation type="unfinished">
+        <translation>
+            <numerusform>Wiederholt: %1 (%2 Zeile).</numerusform>
             <numerusform>Wiederholt: %1 (%2 Zeilen).</numerusform>
-            <numerusform></numerusform>
         </translation>
     </message>
     <message>
@@ -786,49 +754,49 @@ Leider ist %1 keine gültige Bildrate. Versuchen Sie, das Dezimaltrennzeichen zu
     </message>
     <message numerus="yes">
         <source>%n lines of Destination Subtitle file: %1 successfully loaded in %2 seconds.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Zeile der Ziel-Untertiteldatei %1 in %2 Sekunden erfolgreich geladen.</numerusform>
+            <numerusform>%n Zeilen der Ziel-Untertiteldatei %1 in %2 Sekunden erfolgreich geladen.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n lines of Subtitle file: %1 successfully loaded in %2 seconds.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Zeile der Untertiteldatei %1 in %2 Sekunden erfolgreich geladen.</numerusform>
+            <numerusform>%n Zeilen der Untertiteldatei %1 in %2 Sekunden erfolgreich geladen.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n lines were successfully saved to file: %1.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Zeile erfolgreich in Datei %1 gespeichert.</numerusform>
+            <numerusform>%n Zeilen erfolgreich in Datei %1 gespeichert.</numerusform>
         </translation>
     </message>
     <message>
         <source>Text</source>
         <comment>the caption before the ruler, 24 pixels wide</comment>
-        <translation type="unfinished">Text</translation>
+        <translation>Text</translation>
     </message>
     <message numerus="yes">
         <source>%n replacements has been made.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Ersetzung wurde vorgenommen.</numerusform>
+            <numerusform>%n Ersetzungen wurden vorgenommen.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Replace All command made %n replacements.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Der Befehl „Alle ersetzen“ hat %n Ersetzung vorgenommen.</numerusform>
+            <numerusform>Der Befehl „Alle ersetzen“ hat %n Ersetzungen vorgenommen.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n lines of output was successfully generated in %1 seconds.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Ausgabezeile in %1 Sekunden erfolgreich erzeugt.</numerusform>
+            <numerusform>%n Ausgabezeilen in %1 Sekunden erfolgreich erzeugt.</numerusform>
         </translation>
     </message>
 </context>
@@ -964,7 +932,7 @@ Leider ist %1 keine gültige Bildrate. Versuchen Sie, das Dezimaltrennzeichen zu
     </message>
     <message>
         <source>(Use CTRL+TAB for TAB)</source>
-        <translation>(TAB mit CTRL+TAB)</translation>
+        <translation>(Tab mit Strg+Tab)</translation>
     </message>
     <message>
         <source>Printing...</source>
@@ -991,7 +959,7 @@ Leider ist %1 keine gültige Bildrate. Versuchen Sie, das Dezimaltrennzeichen zu
     </message>
     <message>
         <source>Lintaro is freeware. You may use it at home and at work, for as long as you like and without paying anything. You may also give it to others and put it on web sites, disks and magazine CDs, as long as it stays free, whole and unchanged, with this text included. You may not sell it or charge money for it.</source>
-        <translation>Lintaro ist Freeware. Sie dürfen es zu Hause und bei der Arbeit nutzen, so lange Sie möchten und ohne etwas zu bezahlen. Sie dürfen es auch an andere weitergeben und auf Websites, Datenträgern und Heft-CDs von Zeitschriften veröffentlichen, solange es kostenlos, vollständig und unverändert bleibt und dieser Text beiliegt. Sie dürfen es weder verkaufen noch Geld dafür verlangen.</translation>
+        <translation>Lintaro ist Freeware. Sie dürfen es zu Hause und bei der Arbeit nutzen, so lange Sie möchten und ohne etwas zu bezahlen. Sie dürfen es auch an andere weitergeben und auf Websites, Datenträgern und Zeitschriften-CDs veröffentlichen, solange es kostenlos, vollständig und unverändert bleibt und dieser Text beiliegt. Sie dürfen es weder verkaufen noch Geld dafür verlangen.</translation>
     </message>
     <message>
         <source>The program comes as it is, with no warranty of any kind. The author is not responsible for any damage or loss that its use may cause.</source>
@@ -1070,15 +1038,15 @@ E-Mail: zivozir.iruzo@example.org</translation>
     </message>
     <message>
         <source>Shift+Insert - quick Modify: stores the current line and jumps to the next one.</source>
-        <translation>Shift+Insert – schnelles Ändern: speichert die aktuelle Zeile und springt zur nächsten.</translation>
+        <translation>Umschalt+Einfg – schnelles Ändern: speichert die aktuelle Zeile und springt zur nächsten.</translation>
     </message>
     <message>
         <source>Ctrl+Insert - quick Add.</source>
-        <translation>Ctrl+Insert – schnelles Hinzufügen.</translation>
+        <translation>Strg+Einfg – schnelles Hinzufügen.</translation>
     </message>
     <message>
         <source>Ctrl+Delete - quick Delete.</source>
-        <translation>Ctrl+Delete – schnelles Löschen.</translation>
+        <translation>Strg+Entf – schnelles Löschen.</translation>
     </message>
     <message>
         <source>Quick Translation or General Editing Tips:</source>
@@ -1086,7 +1054,7 @@ E-Mail: zivozir.iruzo@example.org</translation>
     </message>
     <message>
         <source>Uncheck &apos;Copy text to textbox&apos;. Go to the line where your translation starts, type the translation and press Shift+Insert: the line is stored and the next line is ready for you. Go on the same way to the end.</source>
-        <translation>Schalten Sie „Text kopieren“ aus. Gehen Sie zu der Zeile, in der Ihre Übersetzung beginnt, geben Sie die Übersetzung ein und drücken Sie Shift+Insert: Die Zeile wird gespeichert, und die nächste Zeile steht für Sie bereit. Machen Sie so bis zum Ende weiter.</translation>
+        <translation>Schalten Sie „Text kopieren“ aus. Gehen Sie zu der Zeile, in der Ihre Übersetzung beginnt, geben Sie die Übersetzung ein und drücken Sie Umschalt+Einfg: Die Zeile wird gespeichert, und die nächste Zeile steht für Sie bereit. Machen Sie so bis zum Ende weiter.</translation>
     </message>
     <message>
         <source>Displacements fixing</source>
@@ -1098,7 +1066,7 @@ E-Mail: zivozir.iruzo@example.org</translation>
     </message>
     <message>
         <source>The number of frames added to every start frame and every end frame; a negative number subtracts them. Use it when all subtitles come too early or too late by the same amount. The default is 0.</source>
-        <translation>Die Anzahl der Bilder, die zu jedem Anfangs- und jedem Endbild addiert wird; eine negative Zahl zieht sie ab. Verwenden Sie ihn, wenn alle Untertitel um denselben Betrag zu früh oder zu spät kommen. Der Standardwert ist 0.</translation>
+        <translation>Die Anzahl der Bilder, die zu jedem Anfangs- und jedem Endbild addiert wird; eine negative Zahl zieht sie ab. Verwenden Sie den Versatz, wenn alle Untertitel um denselben Betrag zu früh oder zu spät kommen. Der Standardwert ist 0.</translation>
     </message>
     <message>
         <source>Multiplier</source>
@@ -1134,11 +1102,11 @@ E-Mail: zivozir.iruzo@example.org</translation>
     </message>
     <message>
         <source>A screen reader may keep the Insert key for itself. The same commands have second keys: Ctrl+Return - quick Modify, Ctrl+Shift+Return - quick Add, Ctrl+Shift+Delete - quick Delete.</source>
-        <translation>Ein Bildschirmleser kann die Taste Insert für sich beanspruchen. Dieselben Befehle haben daher zweite Tastenkürzel: Ctrl+Return – schnelles Ändern, Ctrl+Shift+Return – schnelles Hinzufügen, Ctrl+Shift+Delete – schnelles Löschen.</translation>
+        <translation>Ein Bildschirmleser kann die Einfg-Taste für sich beanspruchen. Dieselben Befehle haben daher zweite Tastenkürzel: Strg+Return – schnelles Ändern, Strg+Umschalt+Return – schnelles Hinzufügen, Strg+Umschalt+Entf – schnelles Löschen.</translation>
     </message>
     <message>
         <source>View &gt; Move the Ruler Marker gives the ruler&apos;s marker to the keyboard while &apos;Add new line at Ruler&apos; is checked: the Left and Right arrows move it (with Shift by 10), Home and End to either end; Escape or Enter goes back.</source>
-        <translation>Ansicht &gt; Linealmarkierung verschieben übergibt die Markierung des Lineals an die Tastatur, solange „Umbruch am Lineal“ eingeschaltet ist: Die Pfeiltasten Links und Rechts verschieben sie (mit Shift um 10), Home und End an das eine oder andere Ende; Escape oder Enter kehrt zurück.</translation>
+        <translation>Ansicht &gt; Linealmarkierung verschieben übergibt die Markierung des Lineals an die Tastatur, solange „Umbruch am Lineal“ eingeschaltet ist: Die Pfeiltasten nach links und nach rechts verschieben sie (mit Umschalt um 10), Pos1 und Ende an das eine oder andere Ende; Escape oder Enter kehrt zurück.</translation>
     </message>
 </context>
 </TS>

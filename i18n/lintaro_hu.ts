@@ -23,7 +23,7 @@ its translation, in the destination list, each in its own code page.
   --version  show the version and exit
   --         take every argument after it as a file name
 </source>
-        <translation>Megnyitja a FORRÁS MicroDVD feliratfájlt a forráslistában és a CÉL fájlt,
+        <translation>Megnyitja a FORRÁS MicroDVD-feliratfájlt a forráslistában és a CÉL fájlt,
 annak fordítását, a céllistában, mindkettőt a saját kódlapjával.
 
   --help     kiírja ezt a súgót, és kilép
@@ -254,7 +254,7 @@ Létre szeretné hozni?</translation>
     </message>
     <message>
         <source>MicroDVD Subtitle File</source>
-        <translation>MicroDVD feliratfájl</translation>
+        <translation>MicroDVD-feliratfájl</translation>
     </message>
     <message>
         <source>Text Documents</source>
@@ -266,7 +266,7 @@ Létre szeretné hozni?</translation>
     </message>
     <message>
         <source>Open MicroDVD Subtitle File</source>
-        <translation>MicroDVD feliratfájl megnyitása</translation>
+        <translation>MicroDVD-feliratfájl megnyitása</translation>
     </message>
     <message>
         <source>This is either not a Subtitle file or corrupted Subtitle file. File cannot be opened. Sorry.
@@ -283,26 +283,18 @@ A sor szövege: %2
 Megnyissam a fájlt szövegszerkesztőben, hogy kijavíthassa, menthesse, majd újra megnyithassa?</translation>
     </message>
     <message>
-        <source>%1 lines of Subtitle file: %2 successfully loaded in %3 seconds.</source>
-        <translation type="vanished">A(z) %2 feliratfájl sikeresen betöltve (sorok: %1, idő: %3).</translation>
-    </message>
-    <message>
         <source>Save MicroDVD Output</source>
-        <translation>MicroDVD kimenet mentése</translation>
+        <translation>MicroDVD-kimenet mentése</translation>
     </message>
     <message>
         <source>Filename does not have default MicroDVD subtitle extension (.sub) or has no extension.
 Shuld I add &apos;.sub&apos; as extension to filename (&apos;%1&apos; -&gt; &apos;%1.sub&apos;)?</source>
-        <translation>A fájlnévnek nincs meg a MicroDVD feliratok alapértelmezett kiterjesztése (.sub), vagy nincs kiterjesztése.
+        <translation>A fájlnévnek nincs meg a MicroDVD-feliratok alapértelmezett kiterjesztése (.sub), vagy nincs kiterjesztése.
 Hozzáadjam a „.sub” kiterjesztést a fájlnévhez („%1” -&gt; „%1.sub”)?</translation>
     </message>
     <message>
-        <source>%1 lines were successfully saved to file: %2.</source>
-        <translation type="vanished">Sikeresen mentve a(z) %2 fájlba (sorok: %1).</translation>
-    </message>
-    <message>
         <source>There is no Source Subtitle File opened. Shuld I let you open it?</source>
-        <translation>Nincs megnyitva forrás feliratfájl. Szeretne megnyitni egyet?</translation>
+        <translation>Nincs megnyitott forrásfeliratfájl. Szeretne megnyitni egyet?</translation>
     </message>
     <message>
         <source>Lintaro 1.0, the advanced subtitle editor, by Zivozir Ovivarav Iruzo. Have fun with it!</source>
@@ -526,7 +518,7 @@ Különben a másodpercben megadott eltolás nem számítható ki helyesen.</tra
     </message>
     <message>
         <source>Text</source>
-        <translation>Szöv.</translation>
+        <translation>Szöveg</translation>
     </message>
     <message>
         <source>Add new line at Ruler</source>
@@ -589,14 +581,6 @@ Különben a másodpercben megadott eltolás nem számítható ki helyesen.</tra
         <translation>A keresett „%1” szöveg megvan a(z) %2. sorban.</translation>
     </message>
     <message>
-        <source>%1 replacements has been made.</source>
-        <translation type="vanished">Cserék száma: %1.</translation>
-    </message>
-    <message>
-        <source>Replace All command made %1 replacements.</source>
-        <translation type="vanished">Az Összes cseréje parancs befejeződött; cserék száma: %1.</translation>
-    </message>
-    <message>
         <source>Replace command succesfully replaced &apos;%1&apos; with &apos;%2&apos; in line %3.</source>
         <translation>A Csere parancs a(z) %3. sorban sikeresen lecserélte ezt: „%1”, erre: „%2”.</translation>
     </message>
@@ -625,16 +609,12 @@ Sajnos a(z) %1 nem érvényes képkockasebesség. Próbálja meg módosítani a 
         <translation>Biztosan felülírja a célfeliratokat?</translation>
     </message>
     <message>
-        <source>%1 lines of output was successfully generated in %2 seconds.</source>
-        <translation type="vanished">A célfeliratok sikeresen elkészültek (sorok: %1, idő: %2).</translation>
-    </message>
-    <message>
         <source>Are you sure you want to overwrite Source subtitles with Destination Subtitles? This will clear and replace only Source subtitles textbox and will not affect to Source file.</source>
         <translation>Biztosan felülírja a forrásfeliratokat a célfeliratokkal? Ez csak a forrásfeliratok listáját üríti ki és cseréli le, a forrásfájlt nem módosítja.</translation>
     </message>
     <message>
         <source>Subtitles Applyed back in %1 seconds.</source>
-        <translation>A feliratok visszavitele kész (idő: %1).</translation>
+        <translation>A feliratok visszavitele %1 másodperc alatt elkészült.</translation>
     </message>
     <message>
         <source>Show &amp;Options</source>
@@ -674,11 +654,7 @@ Sajnos a(z) %1 nem érvényes képkockasebesség. Próbálja meg módosítani a 
     </message>
     <message>
         <source>Open Destination Subtitle File</source>
-        <translation>Cél feliratfájl megnyitása</translation>
-    </message>
-    <message>
-        <source>%1 lines of Destination Subtitle file: %2 successfully loaded in %3 seconds.</source>
-        <translation type="vanished">A(z) %2 cél feliratfájl sikeresen betöltve (sorok: %1, idő: %3).</translation>
+        <translation>Célfeliratfájl megnyitása</translation>
     </message>
     <message>
         <source>Load &amp;Destination from File...</source>
@@ -740,25 +716,17 @@ Sajnos a(z) %1 nem érvényes képkockasebesség. Próbálja meg módosítani a 
         <source>Redone: %1 (line %2).</source>
         <translation>Újra végrehajtva: %1 (%2. sor).</translation>
     </message>
-    <message>
-        <source>Undone: %1 (1 row).</source>
-        <translation type="vanished">Visszavonva: %1 (1 sor).</translation>
-    </message>
-    <message>
-        <source>Redone: %1 (1 row).</source>
-        <translation type="vanished">Újra végrehajtva: %1 (1 sor).</translation>
-    </message>
     <message numerus="yes">
         <source>Undone: %1 (%2 rows).</source>
         <extracomment>%1 is the step&apos;s name, %2 the number of rows it changed (with digit groups).</extracomment>
-        <translation type="unfinished">
+        <translation>
             <numerusform>Visszavonva: %1 (%2 sor).</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Redone: %1 (%2 rows).</source>
         <extracomment>%1 is the step&apos;s name, %2 the number of rows it changed (with digit groups).</extracomment>
-        <translation type="unfinished">
+        <translation>
             <numerusform>Újra végrehajtva: %1 (%2 sor).</numerusform>
         </translation>
     </message>
@@ -784,43 +752,43 @@ Sajnos a(z) %1 nem érvényes képkockasebesség. Próbálja meg módosítani a 
     </message>
     <message numerus="yes">
         <source>%n lines of Destination Subtitle file: %1 successfully loaded in %2 seconds.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>A(z) %1 célfeliratfájl %n sora sikeresen betöltődött %2 másodperc alatt.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n lines of Subtitle file: %1 successfully loaded in %2 seconds.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>A(z) %1 feliratfájl %n sora sikeresen betöltődött %2 másodperc alatt.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n lines were successfully saved to file: %1.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n sor sikeresen mentve a(z) %1 fájlba.</numerusform>
         </translation>
     </message>
     <message>
         <source>Text</source>
         <comment>the caption before the ruler, 24 pixels wide</comment>
-        <translation type="unfinished"></translation>
+        <translation>Szöv.</translation>
     </message>
     <message numerus="yes">
         <source>%n replacements has been made.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n csere történt.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Replace All command made %n replacements.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Az Összes cseréje parancs %n cserét hajtott végre.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n lines of output was successfully generated in %1 seconds.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n kimeneti sor sikeresen elkészült %1 másodperc alatt.</numerusform>
         </translation>
     </message>
 </context>
@@ -983,7 +951,7 @@ Sajnos a(z) %1 nem érvényes képkockasebesség. Próbálja meg módosítani a 
     </message>
     <message>
         <source>Lintaro is freeware. You may use it at home and at work, for as long as you like and without paying anything. You may also give it to others and put it on web sites, disks and magazine CDs, as long as it stays free, whole and unchanged, with this text included. You may not sell it or charge money for it.</source>
-        <translation>A Lintaro ingyenes program. Otthon és a munkahelyén is használhatja, ameddig csak szeretné, anélkül hogy bármit fizetne érte. Másoknak is továbbadhatja, és közzéteheti weboldalakon, lemezeken és magazinok CD-mellékletein, amennyiben ingyenes, teljes és változatlan marad, és mellékelve van hozzá ez a szöveg. Nem adhatja el, és nem kérhet érte pénzt.</translation>
+        <translation>A Lintaro ingyenes program. Otthon és a munkahelyén is használhatja, ameddig csak szeretné, anélkül, hogy bármit fizetne érte. Másoknak is továbbadhatja, és közzéteheti weboldalakon, lemezeken és magazinok CD-mellékletein, amennyiben ingyenes, teljes és változatlan marad, és mellékelve van hozzá ez a szöveg. Nem adhatja el, és nem kérhet érte pénzt.</translation>
     </message>
     <message>
         <source>The program comes as it is, with no warranty of any kind. The author is not responsible for any damage or loss that its use may cause.</source>
@@ -1011,7 +979,7 @@ E-mail: zivozir.iruzo@example.org</translation>
     </message>
     <message>
         <source>Lintaro banner</source>
-        <translation>Lintaro szalagcím</translation>
+        <translation>Lintaro-fejléckép</translation>
     </message>
 </context>
 <context>
@@ -1126,7 +1094,7 @@ E-mail: zivozir.iruzo@example.org</translation>
     </message>
     <message>
         <source>A screen reader may keep the Insert key for itself. The same commands have second keys: Ctrl+Return - quick Modify, Ctrl+Shift+Return - quick Add, Ctrl+Shift+Delete - quick Delete.</source>
-        <translation>A képernyőolvasó lefoglalhatja magának az Insert billentyűt. Ugyanezeknek a parancsoknak ezért második billentyűjük is van: Ctrl+Return – gyors módosítás, Ctrl+Shift+Return – gyors hozzáadás, Ctrl+Shift+Delete – gyors törlés.</translation>
+        <translation>A képernyőolvasó lefoglalhatja magának az Insert billentyűt. Ugyanezeknek a parancsoknak ezért második billentyűjük is van: Ctrl+Enter – gyors módosítás, Ctrl+Shift+Enter – gyors hozzáadás, Ctrl+Shift+Delete – gyors törlés.</translation>
     </message>
     <message>
         <source>View &gt; Move the Ruler Marker gives the ruler&apos;s marker to the keyboard while &apos;Add new line at Ruler&apos; is checked: the Left and Right arrows move it (with Shift by 10), Home and End to either end; Escape or Enter goes back.</source>

@@ -283,10 +283,6 @@ Shuld I open the file in Notepad so you will be able to fix, save and reopen it?
 Открыть файл в текстовом редакторе, чтобы вы могли исправить его, сохранить и открыть снова?</translation>
     </message>
     <message>
-        <source>%1 lines of Subtitle file: %2 successfully loaded in %3 seconds.</source>
-        <translation type="vanished">Файл субтитров %2 успешно загружен (строк: %1, время: %3).</translation>
-    </message>
-    <message>
         <source>Save MicroDVD Output</source>
         <translation>Сохранить субтитры MicroDVD</translation>
     </message>
@@ -295,10 +291,6 @@ Shuld I open the file in Notepad so you will be able to fix, save and reopen it?
 Shuld I add &apos;.sub&apos; as extension to filename (&apos;%1&apos; -&gt; &apos;%1.sub&apos;)?</source>
         <translation>У имени файла нет стандартного расширения субтитров MicroDVD (.sub) или нет расширения вообще.
 Добавить к имени файла расширение «.sub» («%1» -&gt; «%1.sub»)?</translation>
-    </message>
-    <message>
-        <source>%1 lines were successfully saved to file: %2.</source>
-        <translation type="vanished">Успешно сохранено в файл %2 (строк: %1).</translation>
     </message>
     <message>
         <source>There is no Source Subtitle File opened. Shuld I let you open it?</source>
@@ -390,7 +382,7 @@ Shuld I add &apos;.sub&apos; as extension to filename (&apos;%1&apos; -&gt; &apo
     </message>
     <message>
         <source>Automatic (detected per file)</source>
-        <translation>Автоматически (для каждого файла)</translation>
+        <translation>Автоматически (определяется для каждого файла)</translation>
     </message>
     <message>
         <source>Cut selected text to Clippboard</source>
@@ -526,7 +518,7 @@ Otherwise the Offset set in seconds will not be calculated correctly.</source>
     </message>
     <message>
         <source>Text</source>
-        <translation>Титр</translation>
+        <translation>Текст</translation>
     </message>
     <message>
         <source>Add new line at Ruler</source>
@@ -589,14 +581,6 @@ Otherwise the Offset set in seconds will not be calculated correctly.</source>
         <translation>Искомый текст «%1» найден в строке %2.</translation>
     </message>
     <message>
-        <source>%1 replacements has been made.</source>
-        <translation type="vanished">Выполнено замен: %1.</translation>
-    </message>
-    <message>
-        <source>Replace All command made %1 replacements.</source>
-        <translation type="vanished">Команда «Заменить все» выполнена; замен: %1.</translation>
-    </message>
-    <message>
         <source>Replace command succesfully replaced &apos;%1&apos; with &apos;%2&apos; in line %3.</source>
         <translation>Команда «Заменить» успешно заменила «%1» на «%2» в строке %3.</translation>
     </message>
@@ -625,16 +609,12 @@ Sorry, %1 is not a valid framerate number. Try to change decimal separator (use 
         <translation>Вы действительно хотите перезаписать целевые субтитры?</translation>
     </message>
     <message>
-        <source>%1 lines of output was successfully generated in %2 seconds.</source>
-        <translation type="vanished">Целевые субтитры успешно созданы (строк: %1, время: %2).</translation>
-    </message>
-    <message>
         <source>Are you sure you want to overwrite Source subtitles with Destination Subtitles? This will clear and replace only Source subtitles textbox and will not affect to Source file.</source>
         <translation>Вы действительно хотите перезаписать исходные субтитры целевыми? Будет очищен и заменён только список исходных субтитров, исходный файл не изменится.</translation>
     </message>
     <message>
         <source>Subtitles Applyed back in %1 seconds.</source>
-        <translation>Субтитры перенесены обратно (время: %1).</translation>
+        <translation>Субтитры перенесены обратно за %1 с.</translation>
     </message>
     <message>
         <source>Show &amp;Options</source>
@@ -675,10 +655,6 @@ Sorry, %1 is not a valid framerate number. Try to change decimal separator (use 
     <message>
         <source>Open Destination Subtitle File</source>
         <translation>Открыть целевой файл субтитров</translation>
-    </message>
-    <message>
-        <source>%1 lines of Destination Subtitle file: %2 successfully loaded in %3 seconds.</source>
-        <translation type="vanished">Целевой файл субтитров %2 успешно загружен (строк: %1, время: %3).</translation>
     </message>
     <message>
         <source>Load &amp;Destination from File...</source>
@@ -740,30 +716,22 @@ Sorry, %1 is not a valid framerate number. Try to change decimal separator (use 
         <source>Redone: %1 (line %2).</source>
         <translation>Повторено: %1 (строка %2).</translation>
     </message>
-    <message>
-        <source>Undone: %1 (1 row).</source>
-        <translation type="vanished">Отменено: %1 (строк: 1).</translation>
-    </message>
-    <message>
-        <source>Redone: %1 (1 row).</source>
-        <translation type="vanished">Повторено: %1 (строк: 1).</translation>
-    </message>
     <message numerus="yes">
         <source>Undone: %1 (%2 rows).</source>
         <extracomment>%1 is the step&apos;s name, %2 the number of rows it changed (with digit groups).</extracomment>
-        <translation type="unfinished">
-            <numerusform>Отменено: %1 (строк: %2).</numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Отменено: %1 (%2 строка).</numerusform>
+            <numerusform>Отменено: %1 (%2 строки).</numerusform>
+            <numerusform>Отменено: %1 (%2 строк).</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Redone: %1 (%2 rows).</source>
         <extracomment>%1 is the step&apos;s name, %2 the number of rows it changed (with digit groups).</extracomment>
-        <translation type="unfinished">
-            <numerusform>Повторено: %1 (строк: %2).</numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Повторено: %1 (%2 строка).</numerusform>
+            <numerusform>Повторено: %1 (%2 строки).</numerusform>
+            <numerusform>Повторено: %1 (%2 строк).</numerusform>
         </translation>
     </message>
     <message>
@@ -788,55 +756,55 @@ Sorry, %1 is not a valid framerate number. Try to change decimal separator (use 
     </message>
     <message numerus="yes">
         <source>%n lines of Destination Subtitle file: %1 successfully loaded in %2 seconds.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Целевой файл субтитров %1: успешно загружена %n строка за %2 с.</numerusform>
+            <numerusform>Целевой файл субтитров %1: успешно загружены %n строки за %2 с.</numerusform>
+            <numerusform>Целевой файл субтитров %1: успешно загружено %n строк за %2 с.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n lines of Subtitle file: %1 successfully loaded in %2 seconds.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Файл субтитров %1: успешно загружена %n строка за %2 с.</numerusform>
+            <numerusform>Файл субтитров %1: успешно загружены %n строки за %2 с.</numerusform>
+            <numerusform>Файл субтитров %1: успешно загружено %n строк за %2 с.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n lines were successfully saved to file: %1.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>В файл %1 успешно сохранена %n строка.</numerusform>
+            <numerusform>В файл %1 успешно сохранены %n строки.</numerusform>
+            <numerusform>В файл %1 успешно сохранено %n строк.</numerusform>
         </translation>
     </message>
     <message>
         <source>Text</source>
         <comment>the caption before the ruler, 24 pixels wide</comment>
-        <translation type="unfinished"></translation>
+        <translation>Титр</translation>
     </message>
     <message numerus="yes">
         <source>%n replacements has been made.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Выполнена %n замена.</numerusform>
+            <numerusform>Выполнены %n замены.</numerusform>
+            <numerusform>Выполнено %n замен.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Replace All command made %n replacements.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Команда «Заменить все» выполнила %n замену.</numerusform>
+            <numerusform>Команда «Заменить все» выполнила %n замены.</numerusform>
+            <numerusform>Команда «Заменить все» выполнила %n замен.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n lines of output was successfully generated in %1 seconds.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>За %1 с успешно создана %n строка целевых субтитров.</numerusform>
+            <numerusform>За %1 с успешно созданы %n строки целевых субтитров.</numerusform>
+            <numerusform>За %1 с успешно создано %n строк целевых субтитров.</numerusform>
         </translation>
     </message>
 </context>
@@ -872,7 +840,7 @@ Sorry, %1 is not a valid framerate number. Try to change decimal separator (use 
     </message>
     <message>
         <source>Match &amp;whole word only</source>
-        <translation>Только слово &amp;целиком</translation>
+        <translation>Только слова &amp;целиком</translation>
     </message>
     <message>
         <source>Match &amp;case</source>
@@ -984,7 +952,7 @@ Sorry, %1 is not a valid framerate number. Try to change decimal separator (use 
     </message>
     <message>
         <source>Listing to print</source>
-        <translation>Листинг для печати</translation>
+        <translation>Список для печати</translation>
     </message>
 </context>
 <context>
@@ -1007,7 +975,7 @@ Sorry, %1 is not a valid framerate number. Try to change decimal separator (use 
     </message>
     <message>
         <source>Comments, ideas and bug reports are very welcome: please write them in an e-mail. Knowing what you use Lintaro for helps to make the next version better.</source>
-        <translation>Замечания, идеи и сообщения об ошибках очень приветствуются: напишите их в письме по электронной почте. Зная, для чего вы используете Lintaro, легче сделать следующую версию лучше.</translation>
+        <translation>Замечания, идеи и сообщения об ошибках очень приветствуются: напишите их в письме по электронной почте. Если автор знает, для чего вы используете Lintaro, ему легче сделать следующую версию лучше.</translation>
     </message>
     <message>
         <source>How to reach the author:
@@ -1050,7 +1018,7 @@ Zivozir Ovivarav Iruzo
     </message>
     <message>
         <source>If the subtitles are out of step with the film, choose the source and destination framerates, the offset and the multiplier as needed, and press &apos;Apply to Dest. -&gt;&apos;.</source>
-        <translation>Если субтитры не совпадают с фильмом, выберите нужные исходную и целевую частоту кадров, сдвиг и множитель и нажмите «Перенести -&gt;».</translation>
+        <translation>Если субтитры не совпадают с фильмом, выберите нужную исходную и целевую частоту кадров, сдвиг и множитель и нажмите «Перенести -&gt;».</translation>
     </message>
     <message>
         <source>If you only want to translate, leave those settings alone and press &apos;Apply to Dest. -&gt;&apos;: the source subtitles are copied into the destination list, ready to be edited. When the options are in the way, put them away with &apos;Hide Options&apos;, and work as the Quick Translation tips below describe.</source>
@@ -1146,7 +1114,7 @@ Zivozir Ovivarav Iruzo
     </message>
     <message>
         <source>View &gt; Move the Ruler Marker gives the ruler&apos;s marker to the keyboard while &apos;Add new line at Ruler&apos; is checked: the Left and Right arrows move it (with Shift by 10), Home and End to either end; Escape or Enter goes back.</source>
-        <translation>Вид &gt; Переместить маркер линейки передаёт маркер линейки клавиатуре, пока включён флажок «Перенос по линейке»: стрелки влево и вправо перемещают его (с Shift — на 10), Home и End — к одному или другому краю; Escape или Enter возвращают обратно.</translation>
+        <translation>Вид &gt; Переместить маркер линейки передаёт управление маркером линейки клавиатуре, пока включён флажок «Перенос по линейке»: стрелки влево и вправо перемещают его (с Shift — на 10), Home и End — к одному или другому краю; Escape или Enter возвращают обратно.</translation>
     </message>
 </context>
 </TS>
