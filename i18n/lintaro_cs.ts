@@ -24,7 +24,7 @@ its translation, in the destination list, each in its own code page.
   --         take every argument after it as a file name
 </source>
         <translation>Otevře soubor titulků MicroDVD ZDROJ ve zdrojovém seznamu a soubor CÍL,
-jeho překlad, v cílovém seznamu, každý v jeho vlastní kódové stránce.
+jeho překlad, v cílovém seznamu, každý ve své vlastní kódové stránce.
 
   --help     zobrazí tuto nápovědu a skončí
   --version  zobrazí verzi a skončí
@@ -283,10 +283,6 @@ Text řádku: %2
 Mám soubor otevřít v textovém editoru, abyste jej mohli opravit, uložit a znovu otevřít?</translation>
     </message>
     <message>
-        <source>%1 lines of Subtitle file: %2 successfully loaded in %3 seconds.</source>
-        <translation type="vanished">Soubor titulků %2 byl úspěšně načten (řádků: %1, čas: %3).</translation>
-    </message>
-    <message>
         <source>Save MicroDVD Output</source>
         <translation>Uložit titulky MicroDVD</translation>
     </message>
@@ -295,10 +291,6 @@ Mám soubor otevřít v textovém editoru, abyste jej mohli opravit, uložit a z
 Shuld I add &apos;.sub&apos; as extension to filename (&apos;%1&apos; -&gt; &apos;%1.sub&apos;)?</source>
         <translation>Název souboru nemá výchozí příponu titulků MicroDVD (.sub) nebo nemá žádnou příponu.
 Mám k názvu souboru přidat příponu „.sub“ („%1“ -&gt; „%1.sub“)?</translation>
-    </message>
-    <message>
-        <source>%1 lines were successfully saved to file: %2.</source>
-        <translation type="vanished">Úspěšně uloženo do souboru %2 (řádků: %1).</translation>
     </message>
     <message>
         <source>There is no Source Subtitle File opened. Shuld I let you open it?</source>
@@ -318,11 +310,11 @@ Mám k názvu souboru přidat příponu „.sub“ („%1“ -&gt; „%1.sub“)
     </message>
     <message>
         <source>&amp;Load from File...</source>
-        <translation>&amp;Načíst ze souboru...</translation>
+        <translation>&amp;Načíst ze souboru…</translation>
     </message>
     <message>
         <source>&amp;Save to File...</source>
-        <translation>&amp;Uložit do souboru...</translation>
+        <translation>&amp;Uložit do souboru…</translation>
     </message>
     <message>
         <source>&amp;Open Input File in Notepad</source>
@@ -330,11 +322,11 @@ Mám k názvu souboru přidat příponu „.sub“ („%1“ -&gt; „%1.sub“)
     </message>
     <message>
         <source>&amp;Print Subtitles...</source>
-        <translation>&amp;Tisk titulků...</translation>
+        <translation>&amp;Tisk titulků…</translation>
     </message>
     <message>
         <source>&amp;Exit</source>
-        <translation>&amp;Konec</translation>
+        <translation>U&amp;končit</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
@@ -358,11 +350,11 @@ Mám k názvu souboru přidat příponu „.sub“ („%1“ -&gt; „%1.sub“)
     </message>
     <message>
         <source>Set Source/Destination window Font...</source>
-        <translation>Písmo seznamů zdrojových a cílových titulků...</translation>
+        <translation>Písmo seznamů zdrojových a cílových titulků…</translation>
     </message>
     <message>
         <source>Set Editied Subtitle font...</source>
-        <translation>Písmo upravovaného titulku...</translation>
+        <translation>Písmo upravovaného titulku…</translation>
     </message>
     <message>
         <source>Tile Source/Destination Subtitle Windows Horizontally</source>
@@ -378,11 +370,11 @@ Mám k názvu souboru přidat příponu „.sub“ („%1“ -&gt; „%1.sub“)
     </message>
     <message>
         <source>Some &amp;Help...</source>
-        <translation>Stručná &amp;nápověda...</translation>
+        <translation>Stručná &amp;nápověda…</translation>
     </message>
     <message>
         <source>&amp;About...</source>
-        <translation>O &amp;programu...</translation>
+        <translation>O &amp;programu…</translation>
     </message>
     <message>
         <source>Character Encoding</source>
@@ -414,7 +406,7 @@ Mám k názvu souboru přidat příponu „.sub“ („%1“ -&gt; „%1.sub“)
     </message>
     <message>
         <source>Select Source/Destination window Font...</source>
-        <translation>Vybrat písmo seznamů zdrojových a cílových titulků...</translation>
+        <translation>Vybrat písmo seznamů zdrojových a cílových titulků…</translation>
     </message>
     <message>
         <source>Editor Font</source>
@@ -422,7 +414,7 @@ Mám k názvu souboru přidat příponu „.sub“ („%1“ -&gt; „%1.sub“)
     </message>
     <message>
         <source>Select Editbox Font...</source>
-        <translation>Vybrat písmo editačního pole...</translation>
+        <translation>Vybrat písmo editačního pole…</translation>
     </message>
     <message>
         <source> Source Subtitle:</source>
@@ -502,7 +494,7 @@ Jinak nebude posun zadaný v sekundách vypočítán správně.</translation>
     </message>
     <message>
         <source>Apply options: Copy Source through oprions to Destination</source>
-        <translation>Použít možnosti: zkopírovat zdrojové titulky přes možnosti do cílových</translation>
+        <translation>Použít možnosti: zkopírovat zdrojové titulky do cílových s použitím možností</translation>
     </message>
     <message>
         <source>&amp;Copy Dest to Src &lt;-</source>
@@ -510,7 +502,7 @@ Jinak nebude posun zadaný v sekundách vypočítán správně.</translation>
     </message>
     <message>
         <source>Overwrite Source with Destination...</source>
-        <translation>Přepsat zdrojové titulky cílovými...</translation>
+        <translation>Přepsat zdrojové titulky cílovými…</translation>
     </message>
     <message>
         <source>Hide &amp;Options</source>
@@ -534,7 +526,7 @@ Jinak nebude posun zadaný v sekundách vypočítán správně.</translation>
     </message>
     <message>
         <source>Move black arrow above Subtitle Text to set Auto line break at ruler...</source>
-        <translation>Posunutím černé šipky nad textem titulku nastavíte automatické zalamování řádků u pravítka...</translation>
+        <translation>Posunutím černé šipky nad textem titulku nastavíte automatické zalamování řádků u pravítka…</translation>
     </message>
     <message>
         <source>Discard line breaks</source>
@@ -578,7 +570,7 @@ Jinak nebude posun zadaný v sekundách vypočítán správně.</translation>
     </message>
     <message>
         <source>Applying new line breaks...</source>
-        <translation>Uplatňování nových zalomení řádků...</translation>
+        <translation>Uplatňování nových zalomení řádků…</translation>
     </message>
     <message>
         <source>Sorry, the search item was not found. Try to move the cursor to the beginning of the Subtitles.</source>
@@ -587,14 +579,6 @@ Jinak nebude posun zadaný v sekundách vypočítán správně.</translation>
     <message>
         <source>Search item &apos;%1&apos; found in line %2.</source>
         <translation>Hledaný text „%1“ byl nalezen na řádku %2.</translation>
-    </message>
-    <message>
-        <source>%1 replacements has been made.</source>
-        <translation type="vanished">Počet nahrazení: %1.</translation>
-    </message>
-    <message>
-        <source>Replace All command made %1 replacements.</source>
-        <translation type="vanished">Příkaz Nahradit vše byl dokončen; počet nahrazení: %1.</translation>
     </message>
     <message>
         <source>Replace command succesfully replaced &apos;%1&apos; with &apos;%2&apos; in line %3.</source>
@@ -623,10 +607,6 @@ Sorry, %1 is not a valid framerate number. Try to change decimal separator (use 
     <message>
         <source>Are you sure you want to overwrite Destination Subtitles?</source>
         <translation>Opravdu chcete přepsat cílové titulky?</translation>
-    </message>
-    <message>
-        <source>%1 lines of output was successfully generated in %2 seconds.</source>
-        <translation type="vanished">Cílové titulky byly úspěšně vytvořeny (řádků: %1, čas: %2).</translation>
     </message>
     <message>
         <source>Are you sure you want to overwrite Source subtitles with Destination Subtitles? This will clear and replace only Source subtitles textbox and will not affect to Source file.</source>
@@ -662,7 +642,7 @@ Sorry, %1 is not a valid framerate number. Try to change decimal separator (use 
     </message>
     <message>
         <source>Looking for misspellings...</source>
-        <translation>Hledání překlepů...</translation>
+        <translation>Hledání překlepů…</translation>
     </message>
     <message>
         <source>No more misspellings to the end of the Subtitles.</source>
@@ -677,12 +657,8 @@ Sorry, %1 is not a valid framerate number. Try to change decimal separator (use 
         <translation>Otevřít cílový soubor titulků</translation>
     </message>
     <message>
-        <source>%1 lines of Destination Subtitle file: %2 successfully loaded in %3 seconds.</source>
-        <translation type="vanished">Cílový soubor titulků %2 byl úspěšně načten (řádků: %1, čas: %3).</translation>
-    </message>
-    <message>
         <source>Load &amp;Destination from File...</source>
-        <translation>Načíst &amp;cíl ze souboru...</translation>
+        <translation>Načíst &amp;cílové titulky ze souboru…</translation>
     </message>
     <message>
         <source>Move the Ruler &amp;Marker</source>
@@ -740,30 +716,22 @@ Sorry, %1 is not a valid framerate number. Try to change decimal separator (use 
         <source>Redone: %1 (line %2).</source>
         <translation>Provedeno znovu: %1 (řádek %2).</translation>
     </message>
-    <message>
-        <source>Undone: %1 (1 row).</source>
-        <translation type="vanished">Vráceno zpět: %1 (1 řádek).</translation>
-    </message>
-    <message>
-        <source>Redone: %1 (1 row).</source>
-        <translation type="vanished">Provedeno znovu: %1 (1 řádek).</translation>
-    </message>
     <message numerus="yes">
         <source>Undone: %1 (%2 rows).</source>
         <extracomment>%1 is the step&apos;s name, %2 the number of rows it changed (with digit groups).</extracomment>
-        <translation type="unfinished">
-            <numerusform>Vráceno zpět: %1 (řádků: %2).</numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Vráceno zpět: %1 (%2 řádek).</numerusform>
+            <numerusform>Vráceno zpět: %1 (%2 řádky).</numerusform>
+            <numerusform>Vráceno zpět: %1 (%2 řádků).</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Redone: %1 (%2 rows).</source>
         <extracomment>%1 is the step&apos;s name, %2 the number of rows it changed (with digit groups).</extracomment>
-        <translation type="unfinished">
-            <numerusform>Provedeno znovu: %1 (řádků: %2).</numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Provedeno znovu: %1 (%2 řádek).</numerusform>
+            <numerusform>Provedeno znovu: %1 (%2 řádky).</numerusform>
+            <numerusform>Provedeno znovu: %1 (%2 řádků).</numerusform>
         </translation>
     </message>
     <message>
@@ -788,55 +756,55 @@ Sorry, %1 is not a valid framerate number. Try to change decimal separator (use 
     </message>
     <message numerus="yes">
         <source>%n lines of Destination Subtitle file: %1 successfully loaded in %2 seconds.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Cílový soubor titulků %1 byl úspěšně načten (%n řádek, čas: %2).</numerusform>
+            <numerusform>Cílový soubor titulků %1 byl úspěšně načten (%n řádky, čas: %2).</numerusform>
+            <numerusform>Cílový soubor titulků %1 byl úspěšně načten (%n řádků, čas: %2).</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n lines of Subtitle file: %1 successfully loaded in %2 seconds.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Soubor titulků %1 byl úspěšně načten (%n řádek, čas: %2).</numerusform>
+            <numerusform>Soubor titulků %1 byl úspěšně načten (%n řádky, čas: %2).</numerusform>
+            <numerusform>Soubor titulků %1 byl úspěšně načten (%n řádků, čas: %2).</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n lines were successfully saved to file: %1.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Do souboru %1 byl úspěšně uložen %n řádek.</numerusform>
+            <numerusform>Do souboru %1 byly úspěšně uloženy %n řádky.</numerusform>
+            <numerusform>Do souboru %1 bylo úspěšně uloženo %n řádků.</numerusform>
         </translation>
     </message>
     <message>
         <source>Text</source>
         <comment>the caption before the ruler, 24 pixels wide</comment>
-        <translation type="unfinished">Text</translation>
+        <translation>Text</translation>
     </message>
     <message numerus="yes">
         <source>%n replacements has been made.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Bylo provedeno %n nahrazení.</numerusform>
+            <numerusform>Byla provedena %n nahrazení.</numerusform>
+            <numerusform>Bylo provedeno %n nahrazení.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Replace All command made %n replacements.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Příkaz Nahradit vše provedl %n nahrazení.</numerusform>
+            <numerusform>Příkaz Nahradit vše provedl %n nahrazení.</numerusform>
+            <numerusform>Příkaz Nahradit vše provedl %n nahrazení.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n lines of output was successfully generated in %1 seconds.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Cílové titulky byly úspěšně vytvořeny (%n řádek, čas: %1).</numerusform>
+            <numerusform>Cílové titulky byly úspěšně vytvořeny (%n řádky, čas: %1).</numerusform>
+            <numerusform>Cílové titulky byly úspěšně vytvořeny (%n řádků, čas: %1).</numerusform>
         </translation>
     </message>
 </context>
@@ -960,7 +928,7 @@ Sorry, %1 is not a valid framerate number. Try to change decimal separator (use 
     </message>
     <message>
         <source>&amp;Setup printer...</source>
-        <translation>&amp;Tiskárna...</translation>
+        <translation>&amp;Tiskárna…</translation>
     </message>
     <message>
         <source>&amp;Print</source>
@@ -976,11 +944,11 @@ Sorry, %1 is not a valid framerate number. Try to change decimal separator (use 
     </message>
     <message>
         <source>Printing...</source>
-        <translation>Tisk...</translation>
+        <translation>Tisk…</translation>
     </message>
     <message>
         <source>Printing page %1...</source>
-        <translation>Tisk strany %1...</translation>
+        <translation>Tisk strany %1…</translation>
     </message>
     <message>
         <source>Listing to print</source>
@@ -1146,7 +1114,7 @@ E-mail: zivozir.iruzo@example.org</translation>
     </message>
     <message>
         <source>View &gt; Move the Ruler Marker gives the ruler&apos;s marker to the keyboard while &apos;Add new line at Ruler&apos; is checked: the Left and Right arrows move it (with Shift by 10), Home and End to either end; Escape or Enter goes back.</source>
-        <translation>Zobrazit &gt; Přesunout značku pravítka předá značku pravítka klávesnici, když je zaškrtnuto „Zalomit u pravítka“: šipky vlevo a vpravo ji posouvají (se Shift o 10), Home a End na jeden či druhý konec; Escape nebo Enter vrátí ovládání zpět.</translation>
+        <translation>Zobrazit &gt; Přesunout značku pravítka předá značku pravítka klávesnici, když je zaškrtnuto „Zalomit u pravítka“: šipky vlevo a vpravo ji posouvají (se Shiftem o 10), Home a End na jeden či druhý konec; Escape nebo Enter vrátí ovládání zpět.</translation>
     </message>
 </context>
 </TS>

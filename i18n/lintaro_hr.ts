@@ -24,11 +24,11 @@ its translation, in the destination list, each in its own code page.
   --         take every argument after it as a file name
 </source>
         <translation>Otvara datoteku titlova MicroDVD IZVOR u izvornom popisu i datoteku CILJ,
-njezin prijevod, u ciljnom popisu, svaku u njezinoj kodnoj stranici.
+njezin prijevod, u ciljnom popisu, svaku u svojoj kodnoj stranici.
 
   --help     prikazuje ovu pomoć i završava
   --version  prikazuje verziju i završava
-  --         svaki argument nakon toga naziv je datoteke
+  --         svaki sljedeći argument smatra se nazivom datoteke
 </translation>
     </message>
 </context>
@@ -92,7 +92,7 @@ Ova datoteka ne postoji.
     </message>
     <message>
         <source>Navy</source>
-        <translation>Mornarski plava</translation>
+        <translation>Mornarskoplava</translation>
     </message>
     <message>
         <source>Purple</source>
@@ -144,7 +144,7 @@ Ova datoteka ne postoji.
     </message>
     <message>
         <source>Custom</source>
-        <translation>Prilagođeno</translation>
+        <translation>Prilagođena</translation>
     </message>
     <message>
         <source>&amp;Color:</source>
@@ -235,7 +235,7 @@ Ova datoteka ne postoji.
     </message>
     <message>
         <source>The printer could not start page %1</source>
-        <translation>Pisač nije mogao započeti stranicu %1</translation>
+        <translation>Pisač nije mogao započeti ispis stranice %1</translation>
     </message>
     <message>
         <source>The print job could not be finished</source>
@@ -283,10 +283,6 @@ Tekst retka: %2
 Želite li da datoteku otvorim u uređivaču teksta kako biste je mogli ispraviti, spremiti i ponovno otvoriti?</translation>
     </message>
     <message>
-        <source>%1 lines of Subtitle file: %2 successfully loaded in %3 seconds.</source>
-        <translation type="vanished">Datoteka titlova %2 uspješno je učitana (redaka: %1, vrijeme: %3).</translation>
-    </message>
-    <message>
         <source>Save MicroDVD Output</source>
         <translation>Spremi titlove MicroDVD</translation>
     </message>
@@ -295,10 +291,6 @@ Tekst retka: %2
 Shuld I add &apos;.sub&apos; as extension to filename (&apos;%1&apos; -&gt; &apos;%1.sub&apos;)?</source>
         <translation>Naziv datoteke nema zadani nastavak titlova MicroDVD (.sub) ili je bez nastavka.
 Želite li da nazivu datoteke dodam nastavak „.sub“ („%1“ -&gt; „%1.sub“)?</translation>
-    </message>
-    <message>
-        <source>%1 lines were successfully saved to file: %2.</source>
-        <translation type="vanished">Uspješno spremljeno u datoteku %2 (redaka: %1).</translation>
     </message>
     <message>
         <source>There is no Source Subtitle File opened. Shuld I let you open it?</source>
@@ -318,11 +310,11 @@ Shuld I add &apos;.sub&apos; as extension to filename (&apos;%1&apos; -&gt; &apo
     </message>
     <message>
         <source>&amp;Load from File...</source>
-        <translation>&amp;Učitaj iz datoteke...</translation>
+        <translation>&amp;Učitaj iz datoteke…</translation>
     </message>
     <message>
         <source>&amp;Save to File...</source>
-        <translation>&amp;Spremi u datoteku...</translation>
+        <translation>&amp;Spremi u datoteku…</translation>
     </message>
     <message>
         <source>&amp;Open Input File in Notepad</source>
@@ -330,7 +322,7 @@ Shuld I add &apos;.sub&apos; as extension to filename (&apos;%1&apos; -&gt; &apo
     </message>
     <message>
         <source>&amp;Print Subtitles...</source>
-        <translation>Is&amp;piši titlove...</translation>
+        <translation>Is&amp;piši titlove…</translation>
     </message>
     <message>
         <source>&amp;Exit</source>
@@ -358,11 +350,11 @@ Shuld I add &apos;.sub&apos; as extension to filename (&apos;%1&apos; -&gt; &apo
     </message>
     <message>
         <source>Set Source/Destination window Font...</source>
-        <translation>Font popisa izvornih i ciljnih titlova...</translation>
+        <translation>Font popisa izvornih i ciljnih titlova…</translation>
     </message>
     <message>
         <source>Set Editied Subtitle font...</source>
-        <translation>Font uređivanog titla...</translation>
+        <translation>Font uređivanog titla…</translation>
     </message>
     <message>
         <source>Tile Source/Destination Subtitle Windows Horizontally</source>
@@ -378,11 +370,11 @@ Shuld I add &apos;.sub&apos; as extension to filename (&apos;%1&apos; -&gt; &apo
     </message>
     <message>
         <source>Some &amp;Help...</source>
-        <translation>Kratka &amp;pomoć...</translation>
+        <translation>Kratka &amp;pomoć…</translation>
     </message>
     <message>
         <source>&amp;About...</source>
-        <translation>&amp;O programu...</translation>
+        <translation>&amp;O programu…</translation>
     </message>
     <message>
         <source>Character Encoding</source>
@@ -414,7 +406,7 @@ Shuld I add &apos;.sub&apos; as extension to filename (&apos;%1&apos; -&gt; &apo
     </message>
     <message>
         <source>Select Source/Destination window Font...</source>
-        <translation>Odaberi font popisa izvornih i ciljnih titlova...</translation>
+        <translation>Odaberi font popisa izvornih i ciljnih titlova…</translation>
     </message>
     <message>
         <source>Editor Font</source>
@@ -422,7 +414,7 @@ Shuld I add &apos;.sub&apos; as extension to filename (&apos;%1&apos; -&gt; &apo
     </message>
     <message>
         <source>Select Editbox Font...</source>
-        <translation>Odaberi font polja za uređivanje...</translation>
+        <translation>Odaberi font polja za uređivanje…</translation>
     </message>
     <message>
         <source> Source Subtitle:</source>
@@ -502,7 +494,7 @@ Inače pomak zadan u sekundama neće biti ispravno izračunan.</translation>
     </message>
     <message>
         <source>Apply options: Copy Source through oprions to Destination</source>
-        <translation>Primijeni opcije: kopiraj izvorne titlove kroz opcije u ciljne</translation>
+        <translation>Primijeni opcije: kopiraj izvorne titlove u ciljne prema opcijama</translation>
     </message>
     <message>
         <source>&amp;Copy Dest to Src &lt;-</source>
@@ -510,7 +502,7 @@ Inače pomak zadan u sekundama neće biti ispravno izračunan.</translation>
     </message>
     <message>
         <source>Overwrite Source with Destination...</source>
-        <translation>Zamijeni izvorne titlove ciljnima...</translation>
+        <translation>Zamijeni izvorne titlove ciljnima…</translation>
     </message>
     <message>
         <source>Hide &amp;Options</source>
@@ -534,7 +526,7 @@ Inače pomak zadan u sekundama neće biti ispravno izračunan.</translation>
     </message>
     <message>
         <source>Move black arrow above Subtitle Text to set Auto line break at ruler...</source>
-        <translation>Pomaknite crnu strelicu iznad teksta titla kako biste postavili automatski prijelom redaka na ravnalu...</translation>
+        <translation>Pomaknite crnu strelicu iznad teksta titla kako biste postavili automatski prijelom redaka na ravnalu…</translation>
     </message>
     <message>
         <source>Discard line breaks</source>
@@ -578,23 +570,15 @@ Inače pomak zadan u sekundama neće biti ispravno izračunan.</translation>
     </message>
     <message>
         <source>Applying new line breaks...</source>
-        <translation>Primjena novih prijeloma redaka...</translation>
+        <translation>Primjena novih prijeloma redaka…</translation>
     </message>
     <message>
         <source>Sorry, the search item was not found. Try to move the cursor to the beginning of the Subtitles.</source>
-        <translation>Nažalost, traženi tekst nije pronađen. Pokušajte pomaknuti pokazivač na početak titlova.</translation>
+        <translation>Nažalost, traženi tekst nije pronađen. Pokušajte pomaknuti kursor na početak titlova.</translation>
     </message>
     <message>
         <source>Search item &apos;%1&apos; found in line %2.</source>
         <translation>Traženi tekst „%1“ pronađen je u retku %2.</translation>
-    </message>
-    <message>
-        <source>%1 replacements has been made.</source>
-        <translation type="vanished">Broj zamjena: %1.</translation>
-    </message>
-    <message>
-        <source>Replace All command made %1 replacements.</source>
-        <translation type="vanished">Naredba Zamijeni sve je završena; broj zamjena: %1.</translation>
     </message>
     <message>
         <source>Replace command succesfully replaced &apos;%1&apos; with &apos;%2&apos; in line %3.</source>
@@ -623,10 +607,6 @@ Nažalost, %1 nije valjana brzina sličica. Pokušajte promijeniti decimalni sep
     <message>
         <source>Are you sure you want to overwrite Destination Subtitles?</source>
         <translation>Želite li zaista prebrisati ciljne titlove?</translation>
-    </message>
-    <message>
-        <source>%1 lines of output was successfully generated in %2 seconds.</source>
-        <translation type="vanished">Ciljni titlovi uspješno su stvoreni (redaka: %1, vrijeme: %2).</translation>
     </message>
     <message>
         <source>Are you sure you want to overwrite Source subtitles with Destination Subtitles? This will clear and replace only Source subtitles textbox and will not affect to Source file.</source>
@@ -662,7 +642,7 @@ Nažalost, %1 nije valjana brzina sličica. Pokušajte promijeniti decimalni sep
     </message>
     <message>
         <source>Looking for misspellings...</source>
-        <translation>Traženje pravopisnih pogrešaka...</translation>
+        <translation>Traženje pravopisnih pogrešaka…</translation>
     </message>
     <message>
         <source>No more misspellings to the end of the Subtitles.</source>
@@ -677,12 +657,8 @@ Nažalost, %1 nije valjana brzina sličica. Pokušajte promijeniti decimalni sep
         <translation>Otvori ciljnu datoteku titlova</translation>
     </message>
     <message>
-        <source>%1 lines of Destination Subtitle file: %2 successfully loaded in %3 seconds.</source>
-        <translation type="vanished">Ciljna datoteka titlova %2 uspješno je učitana (redaka: %1, vrijeme: %3).</translation>
-    </message>
-    <message>
         <source>Load &amp;Destination from File...</source>
-        <translation>Učitaj &amp;cilj iz datoteke...</translation>
+        <translation>Učitaj &amp;ciljne titlove iz datoteke…</translation>
     </message>
     <message>
         <source>Move the Ruler &amp;Marker</source>
@@ -740,30 +716,22 @@ Nažalost, %1 nije valjana brzina sličica. Pokušajte promijeniti decimalni sep
         <source>Redone: %1 (line %2).</source>
         <translation>Ponovljeno: %1 (redak %2).</translation>
     </message>
-    <message>
-        <source>Undone: %1 (1 row).</source>
-        <translation type="vanished">Poništeno: %1 (1 redak).</translation>
-    </message>
-    <message>
-        <source>Redone: %1 (1 row).</source>
-        <translation type="vanished">Ponovljeno: %1 (1 redak).</translation>
-    </message>
     <message numerus="yes">
         <source>Undone: %1 (%2 rows).</source>
         <extracomment>%1 is the step&apos;s name, %2 the number of rows it changed (with digit groups).</extracomment>
-        <translation type="unfinished">
-            <numerusform>Poništeno: %1 (redaka: %2).</numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Poništeno: %1 (%2 redak).</numerusform>
+            <numerusform>Poništeno: %1 (%2 retka).</numerusform>
+            <numerusform>Poništeno: %1 (%2 redaka).</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Redone: %1 (%2 rows).</source>
         <extracomment>%1 is the step&apos;s name, %2 the number of rows it changed (with digit groups).</extracomment>
-        <translation type="unfinished">
-            <numerusform>Ponovljeno: %1 (redaka: %2).</numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Ponovljeno: %1 (%2 redak).</numerusform>
+            <numerusform>Ponovljeno: %1 (%2 retka).</numerusform>
+            <numerusform>Ponovljeno: %1 (%2 redaka).</numerusform>
         </translation>
     </message>
     <message>
@@ -788,55 +756,55 @@ Nažalost, %1 nije valjana brzina sličica. Pokušajte promijeniti decimalni sep
     </message>
     <message numerus="yes">
         <source>%n lines of Destination Subtitle file: %1 successfully loaded in %2 seconds.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Ciljna datoteka titlova %1 uspješno je učitana (%n redak, vrijeme: %2).</numerusform>
+            <numerusform>Ciljna datoteka titlova %1 uspješno je učitana (%n retka, vrijeme: %2).</numerusform>
+            <numerusform>Ciljna datoteka titlova %1 uspješno je učitana (%n redaka, vrijeme: %2).</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n lines of Subtitle file: %1 successfully loaded in %2 seconds.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Datoteka titlova %1 uspješno je učitana (%n redak, vrijeme: %2).</numerusform>
+            <numerusform>Datoteka titlova %1 uspješno je učitana (%n retka, vrijeme: %2).</numerusform>
+            <numerusform>Datoteka titlova %1 uspješno je učitana (%n redaka, vrijeme: %2).</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n lines were successfully saved to file: %1.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>U datoteku %1 uspješno je spremljen %n redak.</numerusform>
+            <numerusform>U datoteku %1 uspješno su spremljena %n retka.</numerusform>
+            <numerusform>U datoteku %1 uspješno je spremljeno %n redaka.</numerusform>
         </translation>
     </message>
     <message>
         <source>Text</source>
         <comment>the caption before the ruler, 24 pixels wide</comment>
-        <translation type="unfinished">Tekst</translation>
+        <translation>Tekst</translation>
     </message>
     <message numerus="yes">
         <source>%n replacements has been made.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Izvršena je %n zamjena.</numerusform>
+            <numerusform>Izvršene su %n zamjene.</numerusform>
+            <numerusform>Izvršeno je %n zamjena.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Replace All command made %n replacements.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Naredba Zamijeni sve izvršila je %n zamjenu.</numerusform>
+            <numerusform>Naredba Zamijeni sve izvršila je %n zamjene.</numerusform>
+            <numerusform>Naredba Zamijeni sve izvršila je %n zamjena.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n lines of output was successfully generated in %1 seconds.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Ciljni titlovi uspješno su stvoreni (%n redak, vrijeme: %1).</numerusform>
+            <numerusform>Ciljni titlovi uspješno su stvoreni (%n retka, vrijeme: %1).</numerusform>
+            <numerusform>Ciljni titlovi uspješno su stvoreni (%n redaka, vrijeme: %1).</numerusform>
         </translation>
     </message>
 </context>
@@ -960,7 +928,7 @@ Nažalost, %1 nije valjana brzina sličica. Pokušajte promijeniti decimalni sep
     </message>
     <message>
         <source>&amp;Setup printer...</source>
-        <translation>&amp;Pisač...</translation>
+        <translation>&amp;Pisač…</translation>
     </message>
     <message>
         <source>&amp;Print</source>
@@ -976,15 +944,15 @@ Nažalost, %1 nije valjana brzina sličica. Pokušajte promijeniti decimalni sep
     </message>
     <message>
         <source>Printing...</source>
-        <translation>Ispisivanje...</translation>
+        <translation>Ispisivanje…</translation>
     </message>
     <message>
         <source>Printing page %1...</source>
-        <translation>Ispisivanje stranice %1...</translation>
+        <translation>Ispisivanje stranice %1…</translation>
     </message>
     <message>
         <source>Listing to print</source>
-        <translation>Popis za ispis</translation>
+        <translation>Tekst za ispis</translation>
     </message>
 </context>
 <context>

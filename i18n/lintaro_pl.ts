@@ -24,7 +24,7 @@ its translation, in the destination list, each in its own code page.
   --         take every argument after it as a file name
 </source>
         <translation>Otwiera plik napisów MicroDVD ŹRÓDŁO na liście źródłowej, a plik CEL,
-jego tłumaczenie, na liście docelowej, każdy w jego własnej stronie kodowej.
+jego tłumaczenie, na liście docelowej, każdy we własnej stronie kodowej.
 
   --help     wyświetla tę pomoc i kończy działanie
   --version  wyświetla wersję i kończy działanie
@@ -235,7 +235,7 @@ Czy chcesz go utworzyć?</translation>
     </message>
     <message>
         <source>The printer could not start page %1</source>
-        <translation>Drukarka nie mogła rozpocząć strony %1</translation>
+        <translation>Drukarka nie mogła rozpocząć drukowania strony %1</translation>
     </message>
     <message>
         <source>The print job could not be finished</source>
@@ -283,10 +283,6 @@ Tekst wiersza: %2
 Czy otworzyć plik w edytorze tekstu, aby można go było poprawić, zapisać i ponownie otworzyć?</translation>
     </message>
     <message>
-        <source>%1 lines of Subtitle file: %2 successfully loaded in %3 seconds.</source>
-        <translation type="vanished">Pomyślnie wczytano plik napisów %2 (wierszy: %1, czas: %3).</translation>
-    </message>
-    <message>
         <source>Save MicroDVD Output</source>
         <translation>Zapisz napisy MicroDVD</translation>
     </message>
@@ -295,10 +291,6 @@ Czy otworzyć plik w edytorze tekstu, aby można go było poprawić, zapisać i 
 Shuld I add &apos;.sub&apos; as extension to filename (&apos;%1&apos; -&gt; &apos;%1.sub&apos;)?</source>
         <translation>Nazwa pliku nie ma domyślnego rozszerzenia napisów MicroDVD (.sub) albo nie ma żadnego rozszerzenia.
 Czy dodać do nazwy pliku rozszerzenie „.sub” („%1” -&gt; „%1.sub”)?</translation>
-    </message>
-    <message>
-        <source>%1 lines were successfully saved to file: %2.</source>
-        <translation type="vanished">Pomyślnie zapisano do pliku %2 (wierszy: %1).</translation>
     </message>
     <message>
         <source>There is no Source Subtitle File opened. Shuld I let you open it?</source>
@@ -318,11 +310,11 @@ Czy dodać do nazwy pliku rozszerzenie „.sub” („%1” -&gt; „%1.sub”)?
     </message>
     <message>
         <source>&amp;Load from File...</source>
-        <translation>&amp;Wczytaj z pliku...</translation>
+        <translation>&amp;Wczytaj z pliku…</translation>
     </message>
     <message>
         <source>&amp;Save to File...</source>
-        <translation>&amp;Zapisz do pliku...</translation>
+        <translation>&amp;Zapisz do pliku…</translation>
     </message>
     <message>
         <source>&amp;Open Input File in Notepad</source>
@@ -330,7 +322,7 @@ Czy dodać do nazwy pliku rozszerzenie „.sub” („%1” -&gt; „%1.sub”)?
     </message>
     <message>
         <source>&amp;Print Subtitles...</source>
-        <translation>&amp;Drukuj napisy...</translation>
+        <translation>Drukuj &amp;napisy…</translation>
     </message>
     <message>
         <source>&amp;Exit</source>
@@ -358,11 +350,11 @@ Czy dodać do nazwy pliku rozszerzenie „.sub” („%1” -&gt; „%1.sub”)?
     </message>
     <message>
         <source>Set Source/Destination window Font...</source>
-        <translation>Czcionka list napisów źródłowych i docelowych...</translation>
+        <translation>Czcionka list napisów źródłowych i docelowych…</translation>
     </message>
     <message>
         <source>Set Editied Subtitle font...</source>
-        <translation>Czcionka edytowanego napisu...</translation>
+        <translation>Czcionka edytowanego napisu…</translation>
     </message>
     <message>
         <source>Tile Source/Destination Subtitle Windows Horizontally</source>
@@ -378,11 +370,11 @@ Czy dodać do nazwy pliku rozszerzenie „.sub” („%1” -&gt; „%1.sub”)?
     </message>
     <message>
         <source>Some &amp;Help...</source>
-        <translation>Krótka &amp;pomoc...</translation>
+        <translation>Krótka &amp;pomoc…</translation>
     </message>
     <message>
         <source>&amp;About...</source>
-        <translation>&amp;O programie...</translation>
+        <translation>&amp;O programie…</translation>
     </message>
     <message>
         <source>Character Encoding</source>
@@ -414,7 +406,7 @@ Czy dodać do nazwy pliku rozszerzenie „.sub” („%1” -&gt; „%1.sub”)?
     </message>
     <message>
         <source>Select Source/Destination window Font...</source>
-        <translation>Wybierz czcionkę list napisów źródłowych i docelowych...</translation>
+        <translation>Wybierz czcionkę list napisów źródłowych i docelowych…</translation>
     </message>
     <message>
         <source>Editor Font</source>
@@ -422,7 +414,7 @@ Czy dodać do nazwy pliku rozszerzenie „.sub” („%1” -&gt; „%1.sub”)?
     </message>
     <message>
         <source>Select Editbox Font...</source>
-        <translation>Wybierz czcionkę pola edycji...</translation>
+        <translation>Wybierz czcionkę pola edycji…</translation>
     </message>
     <message>
         <source> Source Subtitle:</source>
@@ -502,7 +494,7 @@ W przeciwnym razie przesunięcie w sekundach nie zostanie poprawnie obliczone.</
     </message>
     <message>
         <source>Apply options: Copy Source through oprions to Destination</source>
-        <translation>Zastosuj opcje: skopiuj napisy źródłowe z użyciem opcji do docelowych</translation>
+        <translation>Zastosuj opcje: skopiuj napisy źródłowe do docelowych z uwzględnieniem opcji</translation>
     </message>
     <message>
         <source>&amp;Copy Dest to Src &lt;-</source>
@@ -510,7 +502,7 @@ W przeciwnym razie przesunięcie w sekundach nie zostanie poprawnie obliczone.</
     </message>
     <message>
         <source>Overwrite Source with Destination...</source>
-        <translation>Zastąp napisy źródłowe docelowymi...</translation>
+        <translation>Zastąp napisy źródłowe docelowymi…</translation>
     </message>
     <message>
         <source>Hide &amp;Options</source>
@@ -534,7 +526,7 @@ W przeciwnym razie przesunięcie w sekundach nie zostanie poprawnie obliczone.</
     </message>
     <message>
         <source>Move black arrow above Subtitle Text to set Auto line break at ruler...</source>
-        <translation>Przesuń czarną strzałkę nad tekstem napisu, aby ustawić automatyczny podział wierszy przy linijce...</translation>
+        <translation>Przesuń czarną strzałkę nad tekstem napisu, aby ustawić automatyczny podział wierszy przy linijce…</translation>
     </message>
     <message>
         <source>Discard line breaks</source>
@@ -578,7 +570,7 @@ W przeciwnym razie przesunięcie w sekundach nie zostanie poprawnie obliczone.</
     </message>
     <message>
         <source>Applying new line breaks...</source>
-        <translation>Stosowanie nowych podziałów wierszy...</translation>
+        <translation>Stosowanie nowych podziałów wierszy…</translation>
     </message>
     <message>
         <source>Sorry, the search item was not found. Try to move the cursor to the beginning of the Subtitles.</source>
@@ -587,14 +579,6 @@ W przeciwnym razie przesunięcie w sekundach nie zostanie poprawnie obliczone.</
     <message>
         <source>Search item &apos;%1&apos; found in line %2.</source>
         <translation>Znaleziono szukany tekst „%1” w wierszu %2.</translation>
-    </message>
-    <message>
-        <source>%1 replacements has been made.</source>
-        <translation type="vanished">Liczba zastąpień: %1.</translation>
-    </message>
-    <message>
-        <source>Replace All command made %1 replacements.</source>
-        <translation type="vanished">Polecenie Zastąp wszystkie zostało wykonane; liczba zastąpień: %1.</translation>
     </message>
     <message>
         <source>Replace command succesfully replaced &apos;%1&apos; with &apos;%2&apos; in line %3.</source>
@@ -623,10 +607,6 @@ Niestety %1 nie jest prawidłową liczbą klatek na sekundę. Spróbuj zmienić 
     <message>
         <source>Are you sure you want to overwrite Destination Subtitles?</source>
         <translation>Czy na pewno chcesz zastąpić napisy docelowe?</translation>
-    </message>
-    <message>
-        <source>%1 lines of output was successfully generated in %2 seconds.</source>
-        <translation type="vanished">Pomyślnie utworzono napisy docelowe (wierszy: %1, czas: %2).</translation>
     </message>
     <message>
         <source>Are you sure you want to overwrite Source subtitles with Destination Subtitles? This will clear and replace only Source subtitles textbox and will not affect to Source file.</source>
@@ -662,7 +642,7 @@ Niestety %1 nie jest prawidłową liczbą klatek na sekundę. Spróbuj zmienić 
     </message>
     <message>
         <source>Looking for misspellings...</source>
-        <translation>Wyszukiwanie błędów pisowni...</translation>
+        <translation>Wyszukiwanie błędów pisowni…</translation>
     </message>
     <message>
         <source>No more misspellings to the end of the Subtitles.</source>
@@ -677,12 +657,8 @@ Niestety %1 nie jest prawidłową liczbą klatek na sekundę. Spróbuj zmienić 
         <translation>Otwórz docelowy plik napisów</translation>
     </message>
     <message>
-        <source>%1 lines of Destination Subtitle file: %2 successfully loaded in %3 seconds.</source>
-        <translation type="vanished">Pomyślnie wczytano docelowy plik napisów %2 (wierszy: %1, czas: %3).</translation>
-    </message>
-    <message>
         <source>Load &amp;Destination from File...</source>
-        <translation>Wczytaj &amp;cel z pliku...</translation>
+        <translation>Wczytaj napisy &amp;docelowe z pliku…</translation>
     </message>
     <message>
         <source>Move the Ruler &amp;Marker</source>
@@ -740,30 +716,22 @@ Niestety %1 nie jest prawidłową liczbą klatek na sekundę. Spróbuj zmienić 
         <source>Redone: %1 (line %2).</source>
         <translation>Ponowiono: %1 (wiersz %2).</translation>
     </message>
-    <message>
-        <source>Undone: %1 (1 row).</source>
-        <translation type="vanished">Cofnięto: %1 (1 wiersz).</translation>
-    </message>
-    <message>
-        <source>Redone: %1 (1 row).</source>
-        <translation type="vanished">Ponowiono: %1 (1 wiersz).</translation>
-    </message>
     <message numerus="yes">
         <source>Undone: %1 (%2 rows).</source>
         <extracomment>%1 is the step&apos;s name, %2 the number of rows it changed (with digit groups).</extracomment>
-        <translation type="unfinished">
-            <numerusform>Cofnięto: %1 (wierszy: %2).</numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Cofnięto: %1 (%2 wiersz).</numerusform>
+            <numerusform>Cofnięto: %1 (%2 wiersze).</numerusform>
+            <numerusform>Cofnięto: %1 (%2 wierszy).</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Redone: %1 (%2 rows).</source>
         <extracomment>%1 is the step&apos;s name, %2 the number of rows it changed (with digit groups).</extracomment>
-        <translation type="unfinished">
-            <numerusform>Ponowiono: %1 (wierszy: %2).</numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Ponowiono: %1 (%2 wiersz).</numerusform>
+            <numerusform>Ponowiono: %1 (%2 wiersze).</numerusform>
+            <numerusform>Ponowiono: %1 (%2 wierszy).</numerusform>
         </translation>
     </message>
     <message>
@@ -788,55 +756,55 @@ Niestety %1 nie jest prawidłową liczbą klatek na sekundę. Spróbuj zmienić 
     </message>
     <message numerus="yes">
         <source>%n lines of Destination Subtitle file: %1 successfully loaded in %2 seconds.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Pomyślnie wczytano docelowy plik napisów %1 (%n wiersz, czas: %2).</numerusform>
+            <numerusform>Pomyślnie wczytano docelowy plik napisów %1 (%n wiersze, czas: %2).</numerusform>
+            <numerusform>Pomyślnie wczytano docelowy plik napisów %1 (%n wierszy, czas: %2).</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n lines of Subtitle file: %1 successfully loaded in %2 seconds.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Pomyślnie wczytano plik napisów %1 (%n wiersz, czas: %2).</numerusform>
+            <numerusform>Pomyślnie wczytano plik napisów %1 (%n wiersze, czas: %2).</numerusform>
+            <numerusform>Pomyślnie wczytano plik napisów %1 (%n wierszy, czas: %2).</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n lines were successfully saved to file: %1.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Pomyślnie zapisano %n wiersz do pliku %1.</numerusform>
+            <numerusform>Pomyślnie zapisano %n wiersze do pliku %1.</numerusform>
+            <numerusform>Pomyślnie zapisano %n wierszy do pliku %1.</numerusform>
         </translation>
     </message>
     <message>
         <source>Text</source>
         <comment>the caption before the ruler, 24 pixels wide</comment>
-        <translation type="unfinished">Tekst</translation>
+        <translation>Tekst</translation>
     </message>
     <message numerus="yes">
         <source>%n replacements has been made.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Wykonano %n zastąpienie.</numerusform>
+            <numerusform>Wykonano %n zastąpienia.</numerusform>
+            <numerusform>Wykonano %n zastąpień.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Replace All command made %n replacements.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Polecenie Zastąp wszystkie wykonało %n zastąpienie.</numerusform>
+            <numerusform>Polecenie Zastąp wszystkie wykonało %n zastąpienia.</numerusform>
+            <numerusform>Polecenie Zastąp wszystkie wykonało %n zastąpień.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n lines of output was successfully generated in %1 seconds.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Pomyślnie utworzono napisy docelowe (%n wiersz, czas: %1).</numerusform>
+            <numerusform>Pomyślnie utworzono napisy docelowe (%n wiersze, czas: %1).</numerusform>
+            <numerusform>Pomyślnie utworzono napisy docelowe (%n wierszy, czas: %1).</numerusform>
         </translation>
     </message>
 </context>
@@ -960,7 +928,7 @@ Niestety %1 nie jest prawidłową liczbą klatek na sekundę. Spróbuj zmienić 
     </message>
     <message>
         <source>&amp;Setup printer...</source>
-        <translation>D&amp;rukarka...</translation>
+        <translation>D&amp;rukarka…</translation>
     </message>
     <message>
         <source>&amp;Print</source>
@@ -976,15 +944,15 @@ Niestety %1 nie jest prawidłową liczbą klatek na sekundę. Spróbuj zmienić 
     </message>
     <message>
         <source>Printing...</source>
-        <translation>Drukowanie...</translation>
+        <translation>Drukowanie…</translation>
     </message>
     <message>
         <source>Printing page %1...</source>
-        <translation>Drukowanie strony %1...</translation>
+        <translation>Drukowanie strony %1…</translation>
     </message>
     <message>
         <source>Listing to print</source>
-        <translation>Lista do wydruku</translation>
+        <translation>Tekst do wydruku</translation>
     </message>
 </context>
 <context>
@@ -1146,7 +1114,7 @@ E-mail: zivozir.iruzo@example.org</translation>
     </message>
     <message>
         <source>View &gt; Move the Ruler Marker gives the ruler&apos;s marker to the keyboard while &apos;Add new line at Ruler&apos; is checked: the Left and Right arrows move it (with Shift by 10), Home and End to either end; Escape or Enter goes back.</source>
-        <translation>Widok &gt; Przesuń znacznik linijki przekazuje znacznik linijki klawiaturze, gdy zaznaczone jest „Podział przy linijce”: strzałki w lewo i w prawo przesuwają go (z Shift o 10), Home i End – na jeden lub drugi koniec; Escape lub Enter kończy przesuwanie.</translation>
+        <translation>Widok &gt; Przesuń znacznik linijki przekazuje znacznik linijki klawiaturze, gdy zaznaczone jest „Podział przy linijce”: strzałki w lewo i w prawo przesuwają go (z klawiszem Shift – o 10), Home i End – na jeden lub drugi koniec; Escape lub Enter kończy przesuwanie.</translation>
     </message>
 </context>
 </TS>
