@@ -121,11 +121,21 @@ void TForm1::Button5Click() {
     const StepRecord step(*this, ListSide::Destination, QT_TRANSLATE_NOOP("TForm1", "Modify"),
                           true);
     int next;
-    if (place == std::size_t(selected) && OutModel->count() > 1) {
+    const RowView old = OutModel->at(std::size_t(selected));
+    const bool last = std::size_t(selected) + 1 == OutModel->count();
+    // The row stored back as it stands (Shift+Insert to move on) changes nothing.
+    const bool unchanged = old.start == row.start && old.end == row.end && old.text == row.text &&
+                           (place ? *place == std::size_t(selected) : last);
+    if (unchanged && last) {
+        OutPrint->selectionModel()->clearSelection();
+        announceDestinationRow();
+        return;
+    }
+    if (unchanged || (place == std::size_t(selected) && OutModel->count() > 1)) {
         // The row goes back where it was: it is replaced in place, without taking it out of the
         // list and putting it in again (each of which lays the whole list out anew). The row
         // after it is selected, as Delete then Add would leave it.
-        OutModel->replace(std::size_t(selected), std::move(row));
+        if (!unchanged) OutModel->replace(std::size_t(selected), std::move(row));
         next = selected + 1;
     } else {
         {

@@ -235,24 +235,33 @@ void TForm1::createMenu() {
 }
 
 void TForm1::createCodePageMenu() {
-    CharacterEncoding1 = View1->addMenu(tr("Character Encoding"));
-    CharacterEncoding1->setObjectName("CharacterEncoding1");
-    CharacterEncoding1->menuAction()->setObjectName("CharacterEncoding1Action");
-    encodingGroup = new QActionGroup(this);
-    encodingGroup->setExclusive(true);
-    auto choice = [this](const QString& caption, const QString& name) {
-        QAction* a = CharacterEncoding1->addAction(caption);
-        a->setObjectName(name);
-        a->setParent(this);
-        a->setCheckable(true);
-        encodingGroup->addAction(a);
-        return a;
+    // The destination's code page, and the source's own: the same items, each in its menu.
+    auto codePageMenu = [this](const QString& caption, const QString& name, QActionGroup*& group,
+                               QAction*& automatic) {
+        QMenu* menu = View1->addMenu(caption);
+        menu->setObjectName(name + "CharacterEncoding1");
+        menu->menuAction()->setObjectName(name + "CharacterEncoding1Action");
+        group = new QActionGroup(this);
+        group->setExclusive(true);
+        auto choice = [&](const QString& text, const QString& item) {
+            QAction* a = menu->addAction(text);
+            a->setObjectName(name + item);
+            a->setParent(this);
+            a->setCheckable(true);
+            group->addAction(a);
+            return a;
+        };
+        automatic = choice(tr("Automatic (detected per file)"), "EncodingAutomatic");
+        automatic->setChecked(true);
+        menu->addSeparator()->setObjectName(name + "N7");
+        for (const QString& page : OfferedCodePages())
+            choice(page, "Encoding" + QString(page).remove('-'))->setData(page);
+        return menu;
     };
-    EncodingAutomatic = choice(tr("Automatic (detected per file)"), "EncodingAutomatic");
-    EncodingAutomatic->setChecked(true);
-    CharacterEncoding1->addSeparator()->setObjectName("N7");
-    for (const QString& page : OfferedCodePages())
-        choice(page, "Encoding" + QString(page).remove('-'))->setData(page);
+    SourceCharacterEncoding1 = codePageMenu(tr("Source Character Encoding"), "Source",
+                                            sourceEncodingGroup, SourceEncodingAutomatic);
+    CharacterEncoding1 =
+        codePageMenu(tr("Character Encoding"), QString(), encodingGroup, EncodingAutomatic);
     // The program starts in automatic mode with no file: UTF-8.
     SetCodePage("UTF-8");
 }
@@ -521,6 +530,8 @@ void TForm1::bindEvents() {
     bind(PrintDestinationSubtitles1, &QAction::triggered, &TForm1::PrintDestinationSubtitles1Click);
     bind(Exit1, &QAction::triggered, &TForm1::Exit1Click);
     bind(Edit1, &QMenu::aboutToShow, &TForm1::Edit1Click);
+    // Undo and Redo name what they take back from where the focus is.
+    connect(Edit1, &QMenu::aboutToShow, this, [this] { updateUndoActions(); });
     bind(mundo, &QAction::triggered, &TForm1::mundoClick);
     bind(mredo, &QAction::triggered, &TForm1::mredoClick);
     bind(mmod, &QAction::triggered, &TForm1::mmodClick);
@@ -533,6 +544,8 @@ void TForm1::bindEvents() {
     bind(Ver, &QAction::triggered, &TForm1::VerClick);
     connect(encodingGroup, &QActionGroup::triggered, this,
             [this](QAction* a) { guarded([this, a] { CodePageClick(a); }); });
+    connect(sourceEncodingGroup, &QActionGroup::triggered, this,
+            [this](QAction* a) { guarded([this, a] { SourceCodePageClick(a); }); });
     bind(SomeHelp1, &QAction::triggered, &TForm1::SomeHelp1Click);
     bind(About1, &QAction::triggered, &TForm1::About1Click);
     bind(RulerMargin1, &QAction::triggered, &TForm1::RulerMargin1Click);
@@ -601,6 +614,7 @@ MsgAnswer TForm1::ask(MsgKind kind, const QString& text, MsgButtons buttons) {
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    if (recordingStep() && holdInput(watched, event)) return true;
     if (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride)
         if (handleEditShortcut(watched, event) || handleUndoKeys(watched, event)) return true;
     if (watched == RightInd && (handleRulerMouse(watched, event) || handleRulerKey(event)))

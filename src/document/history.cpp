@@ -8,7 +8,7 @@ namespace lintaro {
 
 std::size_t HistoryStep::bytes() const {
     return sizeof(HistoryStep) + name.capacity() + edits.bytes() +
-           (wholeList ? other.memoryBytes() : 0);
+           (wholeList ? other.memoryBytes() : 0) + (bothLists ? otherDestination.memoryBytes() : 0);
 }
 
 std::size_t History::DefaultLimit() {

@@ -18,6 +18,9 @@ struct ListAttributes {
     // The code page the list's rows are shown and typed in, and the one detected in its file
     // (names as the window knows them, UTF-8); the file the list was loaded from or saved to.
     std::string codePage, detectedCodePage, fileName;
+    // Whether the list holds what its file gave (the source: false before the first Load and
+    // after one whose file did not parse).
+    bool loaded = false;
     friend bool operator==(const ListAttributes&, const ListAttributes&) = default;
 };
 
@@ -32,6 +35,11 @@ struct HistoryStep {
     RowEdits edits;
     SubtitleList other;
     ListAttributes otherAttributes;
+    // A step that replaced both lists at once (Load): `side` is the source, and the destination
+    // on the other side of the step is here.
+    bool bothLists = false;
+    SubtitleList otherDestination;
+    ListAttributes otherDestinationAttributes;
     // The destination row selected before and after the command (-1: none).
     long long selectedBefore = -1, selectedAfter = -1;
 

@@ -213,6 +213,21 @@ void SubtitleList::redo(const RowEdits& edits) {
         redo(edits, k);
 }
 
+bool SubtitleList::changesNothing(const RowEdits& edits) const {
+    if (edits.pins_ != pins_) return edits.empty();
+    for (const RowEdits::Op& op : edits.ops_) {
+        if (op.kind != RowEdits::Kind::Change) return false;
+        const LinePins::Line& before = pins_->lines[op.before];
+        const LinePins::Line& after = pins_->lines[op.after];
+        if (before.start != after.start || before.end != after.end || before.text != after.text)
+            return false;
+        if (std::memcmp(bytes_.data() + before.offset, bytes_.data() + after.offset,
+                        before.size()) != 0)
+            return false;
+    }
+    return true;
+}
+
 RowView SubtitleList::at(std::size_t i) const {
     assert(i < count());
     const Line l = line(refs()[i]);

@@ -161,6 +161,9 @@ public:
     void redo(const RowEdits& edits, std::size_t k);
     void undo(const RowEdits& edits);
     void redo(const RowEdits& edits);
+    // Whether a record made on this list leaves every row's bytes as they were: each of its
+    // operations wrote a row's line again unchanged (an insert or a removal always changes).
+    bool changesNothing(const RowEdits& edits) const;
     // Bytes in use for the rows, the pinned lines and the index.
     std::size_t memoryBytes() const { return bytes_.size() + index_.size() + big_.size() * 24; }
 

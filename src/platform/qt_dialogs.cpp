@@ -1,6 +1,7 @@
 #include "platform/qt_dialogs.h"
 
 #include "platform/busy_cursor.h"
+#include "platform/byte_text.h"
 #include "platform/editor_launcher.h"
 
 #include <QBoxLayout>
@@ -23,6 +24,8 @@
 #include <QPushButton>
 
 #include <array>
+
+#include <sys/stat.h>
 
 namespace lintaro {
 
@@ -87,6 +90,17 @@ MsgAnswer ShowBox(QWidget* parent, QMessageBox::Icon icon, const QString& captio
     return cancel ? MsgAnswer::Cancel : MsgAnswer::No;
 }
 
+// Whether a file of that name exists, the name's bytes that are no UTF-8 taken as themselves.
+bool ExistsByBytes(const QString& name) {
+    try {
+        struct stat st {};
+        return ::stat(QStringToBytes(name, QStringLiteral("UTF-8")).c_str(), &st) == 0 &&
+               !S_ISDIR(st.st_mode);
+    } catch (const CodePageError&) {
+        return false;
+    }
+}
+
 // The save dialog also asks before it names a file that does not exist yet; No goes back to
 // the dialog. Existing files get Qt's own overwrite question.
 class SaveFileDialog : public QFileDialog {
@@ -97,6 +111,18 @@ public:
         const QStringList files = selectedFiles();
         if (!files.isEmpty()) {
             const QFileInfo info(files.first());
+            if (!info.exists() && ExistsByBytes(files.first())) {
+                // A name in bytes that are no UTF-8 (given on the command line): Qt cannot
+                // spell it and does not see the file, so the overwrite question is asked here.
+                const QString question =
+                    Dialogs::tr("%1 already exists.\nDo you want to replace it?")
+                        .arg(info.fileName());
+                if (ShowBox(this, QMessageBox::Warning, windowTitle(), question,
+                            MsgButtons::YesNo) != MsgAnswer::Yes)
+                    return;
+                QDialog::accept();
+                return;
+            }
             if (!info.exists() && !info.isDir() && !info.fileName().isEmpty()) {
                 const QString question =
                     Dialogs::tr("%1\nThis file does not exist.\nDo you want to create it?")

@@ -68,6 +68,42 @@ TEST(HistoryTest, EachRowChangeComesBackAndGoesAgainByteForByte) {
     }
 }
 
+// A record whose rows come out as they were changes nothing; any other changes something.
+TEST(HistoryTest, ARecordThatWritesRowsBackAsTheyWereChangesNothing) {
+    const Rows rows{{"1", "2", "one"}, {"3", "4", "two|lines"}};
+    struct Case {
+        const char* name;
+        void (*change)(SubtitleList&);
+        bool nothing;
+    } cases[] = {
+        {"nothing", [](SubtitleList&) {}, true},
+        {"a row stored back",
+         [](SubtitleList& l) {
+             l.replace(1, {"3", "4", "two|lines"});
+         },
+         true},
+        {"texts written again", [](SubtitleList& l) { l.setText(0, "one"); }, true},
+        {"another end",
+         [](SubtitleList& l) {
+             l.replace(1, {"3", "5", "two|lines"});
+         },
+         false},
+        {"another text, as long", [](SubtitleList& l) { l.setText(0, "two"); }, false},
+        {"removed and put back",
+         [](SubtitleList& l) {
+             l.remove(0);
+             l.insert(0, {"1", "2", "one"});
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SubtitleList list(rows);
+        const HistoryStep step = Record(list, c.name, [&] { c.change(list); });
+        EXPECT_EQ(list.changesNothing(step.edits), c.nothing);
+    }
+}
+
 TEST(HistoryTest, OneRowStepKeepsThatRowsBytesAndASmallRecord) {
     const std::string text(10000, 'x');
     Rows rows(1000, SubtitleRow{"1", "2", "short"});

@@ -272,7 +272,7 @@ TEST_F(UndoTest, KeysTakeTheFieldsOwnTypingFirst) {
     EXPECT_NE(SavedBytes(form->outModel()->list()), modified);
 }
 
-TEST_F(UndoTest, TheOldestStepsGoPastTheLimitAndLoadEmptiesTheHistory) {
+TEST_F(UndoTest, TheOldestStepsGoPastTheLimitAndLoadIsAStep) {
     form->listHistory().setLimit(1);
     for (int row : {0, 0, 0}) {
         clickRow(row);
@@ -292,9 +292,10 @@ TEST_F(UndoTest, TheOldestStepsGoPastTheLimitAndLoadEmptiesTheHistory) {
     std::ofstream(file.toStdString(), std::ios::binary) << "{1}{2}one\r\n{3}{4}two\r\n";
     load(file);
     EXPECT_EQ(form->inModel()->count(), 2u);
-    EXPECT_EQ(form->listHistory().size(), 0u);
-    EXPECT_FALSE(action("mundo")->isEnabled());
-    EXPECT_EQ(caption("mundo"), "&Undo");
+    EXPECT_EQ(caption("mundo"), "&Undo Load");
+    undo();
+    EXPECT_EQ(form->outModel()->count(), 1u);
+    EXPECT_EQ(caption("mundo"), "&Undo Delete");
 }
 
 TEST_F(UndoTest, SaveAfterUndoWritesTheEarlierFile) {
