@@ -476,6 +476,30 @@ TEST_F(FormTest, SpinnersStepTheFieldsWithinTheirRange) {
     EXPECT_EQ(secs->text(), "0");
 }
 
+TEST_F(FormTest, TheEditMenuLooksTheSameAtEveryOpening) {
+    showActive();
+    auto* edit = find<QMenu>("Edit1");
+    const auto open = [&] {
+        edit->popup(form->mapToGlobal(QPoint(40, 20)));
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(edit));
+        const QSize size = edit->size();
+        edit->hide();
+        return size;
+    };
+    const QSize first = open();
+    // Wide enough for both keys of an item beside its caption.
+    const QFontMetrics metrics(edit->font());
+    EXPECT_GT(first.width(), metrics.horizontalAdvance("Modify current line") +
+                                 metrics.horizontalAdvance("Ctrl+Ins, Ctrl+Shift+Return"));
+    for (int i = 2; i <= 10; ++i)
+        ASSERT_EQ(open(), first) << "opening " << i;
+    // An item that changes its caption (Undo names its step) and back leaves it as it was.
+    action("mundo")->setText("&Undo Replace All in every row");
+    open();
+    action("mundo")->setText("&Undo");
+    EXPECT_EQ(open(), first);
+}
+
 TEST_F(FormTest, HideAndShowOptions) {
     showActive();
     auto* button = find<QPushButton>("Button7");
