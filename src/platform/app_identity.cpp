@@ -3,10 +3,13 @@
 #include "platform/resources.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QImage>
 #include <QPainter>
 #include <QPixmap>
+#include <QSettings>
 #include <QSvgRenderer>
+#include <QTemporaryDir>
 
 namespace lintaro {
 
@@ -29,6 +32,20 @@ QIcon ApplicationIcon() {
         icon.addPixmap(QPixmap::fromImage(image));
     }
     return icon;
+}
+
+QString KeepNoUserSettings() {
+    static const QString folder = [] {
+        // Removed with the program's static objects, after the application object is gone and
+        // Qt has written what it keeps at the end.
+        static QTemporaryDir run(QDir::tempPath() + QStringLiteral("/lintaro-settings-XXXXXX"));
+        // Where no folder can be made, a path that cannot be made either: nothing is written.
+        const QString path = run.isValid() ? run.path() : QStringLiteral("/nonexistent/lintaro");
+        for (const QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
+            QSettings::setPath(format, QSettings::UserScope, path);
+        return path;
+    }();
+    return folder;
 }
 
 void SetUpApplicationIdentity() {

@@ -1,4 +1,5 @@
 // The window suites share one QApplication, made before any test runs.
+#include "platform/app_identity.h"
 #include "platform/dialogs.h"
 #include "platform/editor_launcher.h"
 #include "platform/translations.h"
@@ -13,6 +14,8 @@ int RunExitScenario();
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // What Qt's dialogs keep goes to a folder of this run, not into the user's configuration.
+    lintaro::KeepNoUserSettings();
     QApplication app(argc, argv);
     QApplication::setApplicationName("Lintaro");
     if (argc > 1 && std::strcmp(argv[1], "--exit-scenario") == 0) return RunExitScenario();
