@@ -1,9 +1,9 @@
 // Undo and Redo of the lists: each command that changes a list records one step; Undo and Redo
 // take it back and make it again, then show the user the row it changed.
 #include "MyLintaro/form1.h"
+#include "help/help_form.h"
 #include "lists/subtitle_model.h"
 #include "lists/subtitle_view.h"
-#include "help/help_form.h"
 #include "platform/find_replace_dialog.h"
 
 #include <QAction>
@@ -55,6 +55,8 @@ TForm1::StepRecord::~StepRecord() {
 }
 
 void TForm1::keepStep(HistoryStep step) {
+    // What Undo or Redo said is no longer so once the lists change again.
+    if (panelTellsStep) setPanel(0, QString());
     try {
         history->push(std::move(step));
     } catch (...) {
@@ -80,9 +82,9 @@ ListAttributes TForm1::listAttributes(ListSide side) const {
 
 ListAttributes TForm1::carriedAttributes(ListSide from) const {
     ListAttributes carried = listAttributes(from);
-    carried.fileName = listAttributes(from == ListSide::Source ? ListSide::Destination
-                                                               : ListSide::Source)
-                           .fileName;
+    carried.fileName =
+        listAttributes(from == ListSide::Source ? ListSide::Destination : ListSide::Source)
+            .fileName;
     return carried;
 }
 
@@ -142,7 +144,11 @@ void TForm1::mredoClick() {
 
 void TForm1::stepHistory(bool undo) {
     // Not while a command is changing a list (a progress window lets events through).
-    if (recordingStep() || (undo ? !history->canUndo() : !history->canRedo())) return;
+    if (recordingStep()) return;
+    if (undo ? !history->canUndo() : !history->canRedo()) {
+        announce(undo ? tr("Nothing to undo.") : tr("Nothing to redo."));
+        return;
+    }
     const auto apply = [this](HistoryStep& step, bool back) {
         SubtitleModel* changed = model(step.side);
         if (step.wholeList) {
@@ -186,8 +192,7 @@ void TForm1::showAfterStep(const HistoryStep& step, bool undo) {
         text = undo ? tr("Undone: %1 (line %2).").arg(name, line)
                     : tr("Redone: %1 (line %2).").arg(name, line);
     } else {
-        const std::size_t n =
-            step.wholeList ? model(step.side)->count() : step.edits.changedRows();
+        const std::size_t n = step.wholeList ? model(step.side)->count() : step.edits.changedRows();
         if (n == 1)
             text = undo ? tr("Undone: %1 (1 row).").arg(name) : tr("Redone: %1 (1 row).").arg(name);
         else
@@ -195,6 +200,9 @@ void TForm1::showAfterStep(const HistoryStep& step, bool undo) {
                         : tr("Redone: %1 (%2 rows).").arg(name, Count(n));
     }
     setPanel(0, text);
+    panelTellsStep = true;
+    // The row the step left selected, read whole: it is loaded into the edit fields.
+    announceDestinationRow(true);
 }
 
 bool TForm1::handleUndoKeys(QObject* watched, QEvent* event) {
@@ -212,15 +220,14 @@ bool TForm1::handleUndoKeys(QObject* watched, QEvent* event) {
     if (!watched->isWidgetType()) return false;
     QWidget* widget = static_cast<QWidget*>(watched);
     QWidget* window = widget->window();
-    const bool ours = window == this || (helpform && window == helpform) ||
-                      (zamenjaj && window == zamenjaj);
+    const bool ours =
+        window == this || (helpform && window == helpform) || (zamenjaj && window == zamenjaj);
     // The about and print windows are modal: while one is open the keys do nothing here.
     if (!ours || QApplication::activeModalWidget()) return false;
     // A text field's own typing goes first.
     QLineEdit* line = qobject_cast<QLineEdit*>(widget);
     if (auto* box = qobject_cast<QComboBox*>(widget)) line = box->lineEdit();
-    if (line && !line->isReadOnly() &&
-        (undo ? line->isUndoAvailable() : line->isRedoAvailable()))
+    if (line && !line->isReadOnly() && (undo ? line->isUndoAvailable() : line->isRedoAvailable()))
         return false;
     if (auto* edit = qobject_cast<QTextEdit*>(widget); edit && !edit->isReadOnly()) {
         const QTextDocument* document = edit->document();

@@ -160,6 +160,18 @@ void SubtitleView::keyPressEvent(QKeyEvent* event) {
             reportHeldRelease();
         }
     }
+    // With no row selected the first Down selects the first row, not the one after the current.
+    const auto mods = event->modifiers() & ~Qt::KeypadModifier;
+    if (event->key() == Qt::Key_Down && mods == Qt::NoModifier && selectedRow() < 0 && model() &&
+        model()->rowCount() > 0) {
+        const QModelIndex current = currentIndex();
+        selectionModel()->setCurrentIndex(
+            model()->index(0, current.isValid() ? current.column() : 0),
+            QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        scrollRowIntoView(0);
+        event->accept();
+        return;
+    }
     FlatTreeView::keyPressEvent(event);
 }
 
