@@ -119,7 +119,12 @@ void TForm1::Button6Click() {
 
 void TForm1::Button5Click() {
     const int selected = OutPrint->selectedRow();
-    if (selected < 0) announce(tr("Nothing to modify: no destination row is selected."));
+    if (selected < 0)
+        announce(tr("Nothing to modify: no destination row is selected."));
+    else if (zac->text().isEmpty())
+        announce(tr("Nothing to modify: the Start field is empty."));
+    else if (Besedilo->document()->isEmpty())
+        announce(tr("Nothing to modify: the text is empty."));
     if (selected < 0 || zac->text().isEmpty() || Besedilo->document()->isEmpty()) return;
     Button5->setEnabled(false);
     Button6->setEnabled(false);

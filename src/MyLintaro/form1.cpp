@@ -561,9 +561,10 @@ void TForm1::bindEvents() {
     bind(Button4, &QPushButton::clicked, &TForm1::Button4Click);
     bind(Button6, &QPushButton::clicked, &TForm1::Button6Click);
     // Two keys reach the controls of the translation loop from anywhere in the window, without
-    // Tabbing through the options: Alt+T the subtitle's text, Alt+L the destination list. No
-    // caption of the window uses these letters as its access key, in English or in Slovenian,
-    // and a screen reader leaves plain Alt+letter keys to the program.
+    // Tabbing through the options: Ctrl+T the subtitle's text, Ctrl+L the destination list. No
+    // other key of the window, and no key of its edit fields, list or editor, is either of them;
+    // a screen reader takes no Ctrl+letter key for itself. With a screen reader listening, an Alt
+    // key's release can reach the window after the letter's, and then also opens the menu bar.
     const auto goTo = [this](const char* name, QKeyCombination key, QWidget* target) {
         auto* shortcut = new QShortcut(QKeySequence(key), this);
         shortcut->setObjectName(name);
@@ -571,8 +572,8 @@ void TForm1::bindEvents() {
         connect(shortcut, &QShortcut::activated, target,
                 [target] { target->setFocus(Qt::ShortcutFocusReason); });
     };
-    goTo("TextKey", Qt::ALT | Qt::Key_T, Besedilo);
-    goTo("ListKey", Qt::ALT | Qt::Key_L, OutPrint);
+    goTo("TextKey", Qt::CTRL | Qt::Key_T, Besedilo);
+    goTo("ListKey", Qt::CTRL | Qt::Key_L, OutPrint);
     for (UpDown* spinner : {UpDown1, UpDown2})
         connect(spinner, &UpDown::stepped, this, &TForm1::announce);
     bind(newline, &QCheckBox::clicked, &TForm1::newlineClick);

@@ -133,8 +133,8 @@ QString Thelpform::HelpText() {
                     "second keys: Ctrl+Return - quick Modify, Ctrl+Shift+Return - quick Add, "
                     "Ctrl+Shift+Delete - quick Delete.")},
         {false,
-         QT_TR_NOOP("From anywhere in the main window, Alt+T takes the keyboard to the subtitle "
-                    "text box and Alt+L to the destination list.")},
+         QT_TR_NOOP("From anywhere in the main window, Ctrl+T takes the keyboard to the subtitle "
+                    "text box and Ctrl+L to the destination list.")},
     };
 
     QString text;

@@ -19,6 +19,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTextCursor>
 #include <QTextEdit>
 #include <QToolButton>
@@ -392,6 +393,13 @@ TEST_F(ScreenReaderTest, RefusalsAreSpoken) {
         EXPECT_EQ(spoken(), c.said);
     }
     EXPECT_EQ(destination().size(), 2u);
+    // Modify that finds nothing to store says why.
+    clickRow(out, 0);
+    find<QLineEdit>("zac")->clear();
+    editor->setFocus();
+    QTest::keyClick(editor, Qt::Key_Return, Qt::ControlModifier);
+    EXPECT_EQ(spoken().toStdString(), "Nothing to modify: the Start field is empty.");
+    EXPECT_EQ(destination().size(), 2u);
     // Hiding and showing the options say so.
     click("Button7");
     EXPECT_EQ(spoken(), "Options hidden.");
@@ -418,14 +426,14 @@ TEST_F(ScreenReaderTest, TwoKeysReachTheTextAndTheDestinationList) {
     showActive();
     clickRow(out, 0);
     editor->setPlainText("typed");
-    // Alt goes down where the focus is, the letter moves the focus, and the rest goes up there.
+    // Ctrl goes down where the focus is, the letter moves the focus, and the rest goes up there.
     const auto press = [](Qt::Key letter) {
-        QTest::keyPress(QApplication::focusWidget(), Qt::Key_Alt, Qt::AltModifier);
-        QTest::keyPress(QApplication::focusWidget(), letter, Qt::AltModifier);
-        QTest::keyRelease(QApplication::focusWidget(), letter, Qt::AltModifier);
-        QTest::keyRelease(QApplication::focusWidget(), Qt::Key_Alt);
+        QTest::keyPress(QApplication::focusWidget(), Qt::Key_Control, Qt::ControlModifier);
+        QTest::keyPress(QApplication::focusWidget(), letter, Qt::ControlModifier);
+        QTest::keyRelease(QApplication::focusWidget(), letter, Qt::ControlModifier);
+        QTest::keyRelease(QApplication::focusWidget(), Qt::Key_Control);
     };
-    for (const char* from : {"InPrint", "offsettext", "Button7", "zac", "OutPrint"}) {
+    for (const char* from : {"InPrint", "offsettext", "srcfr", "Button7", "zac", "OutPrint"}) {
         SCOPED_TRACE(from);
         find(from)->setFocus();
         press(Qt::Key_T);
@@ -435,17 +443,11 @@ TEST_F(ScreenReaderTest, TwoKeysReachTheTextAndTheDestinationList) {
     }
     // Nothing was typed or reloaded on the way.
     EXPECT_EQ(editor->toPlainText().toStdString(), "typed");
-    // No caption of the window takes either letter as its access key.
-    std::vector<QString> captions;
-    for (QAbstractButton* b : form->findChildren<QAbstractButton*>())
-        captions.push_back(b->text());
-    for (QLabel* l : form->findChildren<QLabel*>())
-        captions.push_back(l->text());
+    // No other key of the window is either of them.
+    const QKeySequence keys[] = {QKeySequence(Qt::CTRL | Qt::Key_T),
+                                 QKeySequence(Qt::CTRL | Qt::Key_L)};
     for (QAction* a : form->findChildren<QAction*>())
-        if (a->associatedObjects().contains(find("MainMenu1"))) captions.push_back(a->text());
-    for (const QString& caption : captions) {
-        const QKeySequence key = QKeySequence::mnemonic(caption);
-        EXPECT_NE(key, QKeySequence(Qt::ALT | Qt::Key_T)) << caption.toStdString();
-        EXPECT_NE(key, QKeySequence(Qt::ALT | Qt::Key_L)) << caption.toStdString();
-    }
+        for (const QKeySequence& key : keys)
+            EXPECT_FALSE(a->shortcuts().contains(key)) << a->objectName().toStdString();
+    EXPECT_EQ(form->findChildren<QShortcut*>().size(), 2);
 }

@@ -244,7 +244,7 @@ TEST(HelpWindow, SectionsInOrderWithTopLevelHeadingsIndented) {
         if (at >= 0) from = at + 1;
     }
     for (const char* key : {"Shift+Insert", "Ctrl+Insert", "Ctrl+Delete", "150000", "100000",
-                            "Ctrl+Z", "Ctrl+Y", "Ctrl+Return", "Alt+T", "Alt+L"})
+                            "Ctrl+Z", "Ctrl+Y", "Ctrl+Return", "Ctrl+T", "Ctrl+L"})
         EXPECT_TRUE(Thelpform::HelpText().contains(QString::fromLatin1(key))) << key;
 }
 
