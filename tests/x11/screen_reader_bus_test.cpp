@@ -248,9 +248,9 @@ TEST_F(ScreenReaderBus, DeleteSaysWhatItDidAndWhatTheFieldsStillHold) {
     const std::optional<Signal> shown =
         waitFor("showing", [&](QAccessibleInterface* from) { return from == notification; });
     ASSERT_TRUE(shown) << heardText();
-    EXPECT_EQ(askOverBus(*shown, "Name").toString(),
-              "Deleted destination row 1. Selected, not loaded: destination row 1: 20, 25, b. "
-              "The edit fields still hold the deleted row.");
+    EXPECT_EQ(askOverBus(*shown, "Name").toString().toStdString(),
+              "Deleted destination row 1. The edit fields still hold the deleted row. Selected, "
+              "not loaded: destination row 1: 20, 25, b");
 }
 
 } // namespace
