@@ -124,9 +124,12 @@ KeysMenu::KeysMenu(const QString& title, QWidget* parent) : QMenu(title, parent)
 void KeysMenu::fitKeys() {
     keysWidth_ = 0;
     int first = 0;
+    const QAction* widest = nullptr;
     for (const QAction* action : actions()) {
         if (action->shortcuts().size() < 2) continue;
-        keysWidth_ = std::max(keysWidth_, fontMetrics().horizontalAdvance(KeysText(action)));
+        const int keys = fontMetrics().horizontalAdvance(KeysText(action));
+        if (keys > keysWidth_) widest = action;
+        keysWidth_ = std::max(keysWidth_, keys);
         first = std::max(first, fontMetrics().horizontalAdvance(
                                     action->shortcut().toString(QKeySequence::NativeText)));
     }
@@ -137,8 +140,20 @@ void KeysMenu::fitKeys() {
         QActionEvent changed(QEvent::ActionChanged, actions().constFirst());
         QCoreApplication::sendEvent(this, &changed);
     }
-    // The menu measures its shortcut column by the first keys alone.
-    if (keysWidth_ > first) setMinimumWidth(sizeHint().width() + keysWidth_ - first);
+    if (!widest) return;
+    // The menu measures its keys column by the first keys alone; a style that makes room for the
+    // column the items ask for (initStyleOption) makes room for all the keys. Whatever room the
+    // style does not make is added to the menu's width.
+    QStyleOptionMenuItem option;
+    initStyleOption(&option, widest);
+    const QSize label(fontMetrics().horizontalAdvance(widest->text()), fontMetrics().height());
+    option.reservedShortcutWidth = 0;
+    const int without =
+        style()->sizeFromContents(QStyle::CT_MenuItem, &option, label, this).width();
+    option.reservedShortcutWidth = keysWidth_;
+    const int with = style()->sizeFromContents(QStyle::CT_MenuItem, &option, label, this).width();
+    const int missing = keysWidth_ - first - (with - without);
+    if (missing > 0) setMinimumWidth(sizeHint().width() + missing);
 }
 
 void KeysMenu::initStyleOption(QStyleOptionMenuItem* option, const QAction* action) const {

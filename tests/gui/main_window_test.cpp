@@ -19,6 +19,8 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStatusBar>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QTextEdit>
 #include <QTimer>
 #include <QToolButton>
@@ -486,11 +488,21 @@ TEST_F(FormTest, TheEditMenuLooksTheSameAtEveryOpening) {
         edit->hide();
         return size;
     };
-    const QSize first = open();
-    // Wide enough for both keys of an item beside its caption.
+    // Wide enough for both keys of an item beside its caption, whether the style makes room for
+    // them or the menu has to.
     const QFontMetrics metrics(edit->font());
-    EXPECT_GT(first.width(), metrics.horizontalAdvance("Modify current line") +
-                                 metrics.horizontalAdvance("Ctrl+Ins, Ctrl+Shift+Return"));
+    const int both = metrics.horizontalAdvance("Add current line") +
+                     metrics.horizontalAdvance("Ctrl+Ins, Ctrl+Shift+Return");
+    for (const char* name : {"Windows", "Fusion"}) {
+        SCOPED_TRACE(name);
+        std::unique_ptr<QStyle> style(QStyleFactory::create(name));
+        ASSERT_NE(style, nullptr);
+        edit->setStyle(style.get());
+        EXPECT_GT(open().width(), both + 20);
+        edit->setStyle(nullptr);
+    }
+    const QSize first = open();
+    EXPECT_GT(first.width(), both + 20);
     for (int i = 2; i <= 10; ++i)
         ASSERT_EQ(open(), first) << "opening " << i;
     // An item that changes its caption (Undo names its step) and back leaves it as it was.
