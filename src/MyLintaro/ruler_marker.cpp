@@ -19,9 +19,11 @@ public:
         return QAccessibleWidget::interface_cast(type);
     }
     QString text(QAccessible::Text t) const override {
-        if (t == QAccessible::Value)
-            return QCoreApplication::translate("RulerMarker", "%n points", nullptr,
-                                               marker()->position());
+        if (t == QAccessible::Value) {
+            const int points = marker()->position();
+            return QCoreApplication::translate("RulerMarker", "%n points", "the marker's value",
+                                               points);
+        }
         if (t == QAccessible::Description)
             return QCoreApplication::translate("RulerMarker",
                                                "In points from the left end of the ruler");
