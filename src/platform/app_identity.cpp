@@ -3,13 +3,11 @@
 #include "platform/resources.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QImage>
 #include <QPainter>
 #include <QPixmap>
 #include <QSettings>
 #include <QSvgRenderer>
-#include <QTemporaryDir>
 
 namespace lintaro {
 
@@ -36,11 +34,10 @@ QIcon ApplicationIcon() {
 
 QString KeepNoUserSettings() {
     static const QString folder = [] {
-        // Removed with the program's static objects, after the application object is gone and
-        // Qt has written what it keeps at the end.
-        static QTemporaryDir run(QDir::tempPath() + QStringLiteral("/lintaro-settings-XXXXXX"));
-        // Where no folder can be made, a path that cannot be made either: nothing is written.
-        const QString path = run.isValid() ? run.path() : QStringLiteral("/nonexistent/lintaro");
+        // Under a file, where no folder can be made: Qt writes nothing there (it gives up
+        // quietly) and reads nothing back. A folder of the run's own would stay behind whenever
+        // the program is killed.
+        const QString path = QStringLiteral("/dev/null/lintaro-keeps-no-settings");
         for (const QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
             QSettings::setPath(format, QSettings::UserScope, path);
         return path;

@@ -14,7 +14,7 @@ int RunExitScenario();
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    // What Qt's dialogs keep goes to a folder of this run, not into the user's configuration.
+    // What Qt's dialogs would keep is written nowhere, not into the user's configuration.
     lintaro::KeepNoUserSettings();
     QApplication app(argc, argv);
     QApplication::setApplicationName("Lintaro");

@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QFontDialog>
 #include <QFontInfo>
@@ -22,6 +23,7 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -673,7 +675,7 @@ TEST_F(QtFileDialogsTest, AfterTheDialogTheWindowHasTheKeyboardAgain) {
     }
 }
 
-TEST(KeepNoUserSettings, WhatQtsDialogsKeepStaysOutOfTheUsersConfiguration) {
+TEST(KeepNoUserSettings, QtsDialogsWriteNothingIntoTheUsersConfiguration) {
     const QString kept = lintaro::KeepNoUserSettings();
     EXPECT_EQ(lintaro::KeepNoUserSettings(), kept); // once
     const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
@@ -688,8 +690,10 @@ TEST(KeepNoUserSettings, WhatQtsDialogsKeepStaysOutOfTheUsersConfiguration) {
         dialog.setOption(QFileDialog::DontUseNativeDialog);
         dialog.setDirectory(QDir::tempPath());
     } // it writes what it keeps as it goes
-    EXPECT_TRUE(QFile::exists(kept + "/QtProject.conf"));
+    EXPECT_FALSE(QFileInfo::exists(kept));
     EXPECT_EQ(contents(), before);
+    QSettings settings(QSettings::UserScope, "QtProject");
+    EXPECT_FALSE(settings.contains("FileDialog/lastVisited"));
 }
 
 // The parts of the font dialog: Qt's font dialog embedded, the colour list, OK and Cancel.
