@@ -34,6 +34,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QStatusBar>
 #include <QTextEdit>
 #include <QToolBar>
@@ -204,8 +205,8 @@ void TForm1::createMenu() {
     mdel->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Delete),
                         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Delete)});
     mundo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
-    mredo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y),
-                         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    mredo->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
     mundo->setEnabled(false);
     mredo->setEnabled(false);
     for (QAction* a : {mundo, mredo, mmod, madd, mdel})
@@ -405,6 +406,8 @@ void TForm1::createOptionsArea() {
     secsCaption->setBuddy(secs);
     framesCaption->setBuddy(offsettext);
     multiplierCaption->setBuddy(multiplytext);
+    UpDown1->nameArrows();
+    UpDown2->nameArrows();
 
     TipkePanel = makePanel(applypanel, "TipkePanel", QRect(1, 58, 631, 39));
     Button3 =
@@ -572,6 +575,22 @@ void TForm1::bindEvents() {
     bind(Button5, &QPushButton::clicked, &TForm1::Button5Click);
     bind(Button4, &QPushButton::clicked, &TForm1::Button4Click);
     bind(Button6, &QPushButton::clicked, &TForm1::Button6Click);
+    // Two keys reach the controls of the translation loop from anywhere in the window, without
+    // Tabbing through the options: Ctrl+T the subtitle's text, Ctrl+L the destination list. No
+    // other key of the window, and no key of its edit fields, list or editor, is either of them;
+    // a screen reader takes no Ctrl+letter key for itself. With a screen reader listening, an Alt
+    // key's release can reach the window after the letter's, and then also opens the menu bar.
+    const auto goTo = [this](const char* name, QKeyCombination key, QWidget* target) {
+        auto* shortcut = new QShortcut(QKeySequence(key), this);
+        shortcut->setObjectName(name);
+        shortcut->setContext(Qt::WindowShortcut);
+        connect(shortcut, &QShortcut::activated, target,
+                [target] { target->setFocus(Qt::ShortcutFocusReason); });
+    };
+    goTo("TextKey", Qt::CTRL | Qt::Key_T, Besedilo);
+    goTo("ListKey", Qt::CTRL | Qt::Key_L, OutPrint);
+    for (UpDown* spinner : {UpDown1, UpDown2})
+        connect(spinner, &UpDown::stepped, this, &TForm1::announce);
     bind(newline, &QCheckBox::clicked, &TForm1::newlineClick);
     bind(discardlb, &QCheckBox::clicked, &TForm1::discardlbClick);
     bind(Besedilo, &QTextEdit::textChanged, &TForm1::BesediloChange);
@@ -597,7 +616,13 @@ QString TForm1::panelText(int panel) const {
 
 void TForm1::setPanel(int panel, const QString& text) {
     statusRow->setText(panel, text);
-    if (panel == 0 && announcer) announcer->announce(text);
+    if (panel != 0) return;
+    panelTellsStep = false;
+    if (announcer) announcer->announce(text);
+}
+
+void TForm1::announce(const QString& text) {
+    announcer->announce(text);
 }
 
 std::string TForm1::fieldBytes(const QLineEdit* field) const {
@@ -643,7 +668,14 @@ bool TForm1::handleEditShortcut(QObject* watched, QEvent* event) {
         InPrint->reportHeldRelease();
         OutPrint->reportHeldRelease();
         runFromControl(&TForm1::Edit1Click);
-        if (item->isEnabled()) item->trigger();
+        if (item->isEnabled())
+            item->trigger();
+        else if (item == mmod)
+            announce(tr("Modify is not available now: choose a destination row first."));
+        else if (item == mdel)
+            announce(tr("Delete is not available now: choose a destination row first."));
+        else
+            announce(tr("Add is not available now."));
     }
     return true;
 }

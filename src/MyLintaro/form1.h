@@ -293,9 +293,12 @@ private:
     // Writes a status panel. Panel 0 is the message line: what is written there is also spoken by
     // a screen reader.
     void setPanel(int panel, const QString& text);
-    // Tells a screen reader which destination row a command selected (unless the list has the
-    // focus, which tells it itself).
-    void announceDestinationRow();
+    // Tells a screen reader which destination row a command selected and what it holds (unless
+    // the list has the focus, which tells it itself, and alsoWithFocus is false).
+    void announceDestinationRow(bool alsoWithFocus = false);
+    // Tells a screen reader a short text that shows nowhere else: what a command did, or that a
+    // command the user asked for is not available now.
+    void announce(const QString& text);
     std::string fieldBytes(const QLineEdit* field) const;
     char decimalSeparator() const;
     lintaro::MsgAnswer ask(lintaro::MsgKind kind, const QString& text, lintaro::MsgButtons b);
@@ -385,6 +388,8 @@ private:
     // Undo (true) and Redo keys pressed while a command was changing a list, in order.
     std::vector<bool> waitingSteps;
     std::unique_ptr<lintaro::History> history;
+    // Whether panel 0 says what Undo or Redo did: the next step kept makes that untrue.
+    bool panelTellsStep = false;
 
     // Status bar.
     QStatusBar* status = nullptr;

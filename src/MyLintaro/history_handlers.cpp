@@ -72,6 +72,8 @@ void TForm1::StepRecord::takeBack() {
 }
 
 void TForm1::keepStep(HistoryStep step) {
+    // What Undo or Redo said is no longer so once the lists change again.
+    if (panelTellsStep) setPanel(0, QString());
     try {
         history->push(std::move(step));
     } catch (...) {
@@ -279,7 +281,11 @@ void TForm1::runWaitingSteps() {
 
 void TForm1::stepHistory(bool undo) {
     // Not while a command is changing a list (a progress window lets events through).
-    if (recordingStep() || (undo ? !history->canUndo() : !history->canRedo())) return;
+    if (recordingStep()) return;
+    if (undo ? !history->canUndo() : !history->canRedo()) {
+        announce(undo ? tr("Nothing to undo.") : tr("Nothing to redo."));
+        return;
+    }
     const auto apply = [this](HistoryStep& step, bool back) {
         SubtitleModel* changed = model(step.side);
         if (step.bothLists) {
@@ -346,6 +352,9 @@ void TForm1::showAfterStep(const HistoryStep& step, bool undo) {
         }
     }
     setPanel(0, text);
+    panelTellsStep = true;
+    // The row the step left selected, read whole: it is loaded into the edit fields.
+    announceDestinationRow(true);
 }
 
 bool TForm1::handleUndoKeys(QObject* watched, QEvent* event) {

@@ -4,6 +4,7 @@
 #include "platform/byte_text.h"
 #include "platform/editor_launcher.h"
 
+#include <QApplication>
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QComboBox>
@@ -20,6 +21,7 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QPixmap>
+#include <QPointer>
 #include <QPrintDialog>
 #include <QPushButton>
 
@@ -44,6 +46,30 @@ QMessageBox::Icon IconOf(MsgKind kind) {
     }
     return QMessageBox::NoIcon;
 }
+
+// Gives the keyboard back once a dialog has closed: the window that had it is made the active one
+// again, with the focus on the control that had it. A window manager does not always do so by
+// itself when a dialog goes away.
+class FocusBack {
+public:
+    explicit FocusBack(QWidget* parent)
+        : focus_(QApplication::focusWidget()), window_(focus_   ? focus_->window()
+                                                       : parent ? parent->window()
+                                                                : nullptr) {}
+    ~FocusBack() {
+        if (!window_ || !window_->isVisible() || QApplication::activeModalWidget()) return;
+        window_->raise();
+        window_->activateWindow();
+        if (focus_ && focus_->isVisible() && focus_->isEnabled())
+            focus_->setFocus(Qt::ActiveWindowFocusReason);
+    }
+    FocusBack(const FocusBack&) = delete;
+    FocusBack& operator=(const FocusBack&) = delete;
+
+private:
+    QPointer<QWidget> focus_;
+    QPointer<QWidget> window_;
+};
 
 // Message texts carry CR (or CR LF) as their line breaks.
 QString WithLineBreaks(QString text) {
@@ -312,6 +338,7 @@ void QtDialogs::errorReport(QWidget* parent, const QString& caption, const QStri
 
 std::optional<FileChoice> QtDialogs::openFile(QWidget* parent, const FileDialogRequest& r) {
     // Any name is returned, also that of a missing file: opening it is what fails then.
+    const FocusBack focusBack(parent);
     const NormalCursorWhileAsking arrow;
     QFileDialog dialog(parent, r.title);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
@@ -319,6 +346,7 @@ std::optional<FileChoice> QtDialogs::openFile(QWidget* parent, const FileDialogR
 }
 
 std::optional<FileChoice> QtDialogs::saveFile(QWidget* parent, const FileDialogRequest& r) {
+    const FocusBack focusBack(parent);
     const NormalCursorWhileAsking arrow;
     SaveFileDialog dialog(parent, r.title);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
@@ -327,6 +355,7 @@ std::optional<FileChoice> QtDialogs::saveFile(QWidget* parent, const FileDialogR
 }
 
 std::optional<FontChoice> QtDialogs::chooseFont(QWidget* parent, const FontChoice& initial) {
+    const FocusBack focusBack(parent);
     const NormalCursorWhileAsking arrow;
     FontColorDialog dialog(parent, initial);
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
@@ -334,6 +363,7 @@ std::optional<FontChoice> QtDialogs::chooseFont(QWidget* parent, const FontChoic
 }
 
 bool QtDialogs::printerSetup(QWidget* parent, QPrinter* printer) {
+    const FocusBack focusBack(parent);
     const NormalCursorWhileAsking arrow;
     // Setting up the printer only: the printer, its paper and orientation, and the copies; the
     // listing is always printed whole, and on a printer.

@@ -295,7 +295,7 @@ TEST(CommandLineTest, ReadsOptionsAndFiles) {
         const CommandLine line = ParseCommandLine(c.arguments);
         EXPECT_EQ(line.kind, c.kind);
         if (c.kind == Kind::Error)
-            EXPECT_EQ(line.error, c.error);
+            EXPECT_EQ(CommandLineError(line), c.error);
         else
             EXPECT_EQ(line.files, c.files);
     }

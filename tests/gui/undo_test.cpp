@@ -342,3 +342,27 @@ TEST_F(UndoTest, KeysInTheHelpWindowAndNotPastTheAboutWindow) {
     EXPECT_TRUE(wasModal);
     EXPECT_EQ(SavedBytes(form->outModel()->list()), deleted);
 }
+
+TEST_F(UndoTest, WhatUndoSaidGoesWithTheNextChangeOfTheLists) {
+    clickRow(1);
+    click("Button6"); // Delete
+    undo();
+    EXPECT_EQ(form->panelText(0), "Undone: Delete (line 2).");
+    // Selecting a row changes no list: the message stays.
+    clickRow(2);
+    EXPECT_EQ(form->panelText(0), "Undone: Delete (line 2).");
+    redo();
+    EXPECT_EQ(form->panelText(0), "Redone: Delete (line 2).");
+    // Add changes the destination and writes no message of its own: the old one goes.
+    zac->setText("5");
+    setEditor("new");
+    click("Button4");
+    EXPECT_EQ(form->panelText(0), "");
+    // A command that writes its own message keeps it.
+    undo();
+    find("Button3")->setEnabled(true); // as a Load leaves it
+    dialogs.answers.push_back(MsgAnswer::Yes); // Apply replaces the destination
+    click("Button3");
+    EXPECT_TRUE(form->panelText(0).contains("successfully generated"))
+        << form->panelText(0).toStdString();
+}
