@@ -170,8 +170,11 @@ void SubtitleList::startRecording(RowEdits& edits) {
 std::uint32_t SubtitleList::pin(const Ref& r) {
     const Line l = line(r);
     const bool big = ((r.hi >> 8) & kBig) == kBig;
-    return pins_->pin(
-        {l.offset, l.len.start, l.len.end, l.len.text, big ? r.text : LinePins::kNoSlot});
+    const auto cut = [](std::size_t n) {
+        return static_cast<std::uint32_t>(std::min<std::size_t>(n, UINT32_MAX));
+    };
+    return pins_->pin({l.offset, cut(l.len.start), cut(l.len.end), cut(l.len.text),
+                       big ? r.text : LinePins::kNoSlot});
 }
 
 SubtitleList::Ref SubtitleList::pinnedRef([[maybe_unused]] const RowEdits& edits,
@@ -501,10 +504,13 @@ void SubtitleList::compact(std::size_t pinned) {
     std::size_t bigLines = 0;
     if (hasPins()) {
         byOffset.reserve(pins_->active());
+        pinned = 0; // the pins' own count may cut a long line short: the room comes from here
         for (std::size_t id = 0; id < pins_->lines.size(); ++id) {
             const LinePins::Line& l = pins_->lines[id];
             if (l.offset == LinePins::kFree) continue;
             byOffset.emplace_back(l.offset, std::uint32_t(id));
+            const Lengths len = pinnedLengths(l);
+            pinned += len.start + len.end + len.text + 4;
             if (l.slot != LinePins::kNoSlot) ++bigLines;
         }
         std::sort(byOffset.begin(), byOffset.end());
@@ -565,10 +571,10 @@ void SubtitleList::compact(std::size_t pinned) {
     for (std::size_t k = 0; k < byOffset.size(); ++k) {
         if (moved[k]) continue;
         const std::size_t from = byOffset[k].first;
-        const LinePins::Line& l = pins_->lines[byOffset[k].second];
-        const std::size_t size = l.size();
+        const Lengths len = pinnedLengths(pins_->lines[byOffset[k].second]);
+        const std::size_t size = len.start + len.end + len.text + 4;
         copyLine(from, size);
-        movePins(from, to, place(to, {l.start, l.end, l.text}));
+        movePins(from, to, place(to, len));
         to += size + 2;
     }
     fresh.resize(to);

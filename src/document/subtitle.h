@@ -56,12 +56,15 @@ private:
 // records that pin lines in it, so that a record may outlive the list or travel with it.
 struct LinePins {
     struct Line {
-        std::size_t offset, start, end, text; // offset kFree: the entry is unused
-        // The line's entry in the list's side list of long lengths (kNoSlot when its lengths
-        // fit the row's record), kept valid while the line is pinned: putting the line back
-        // into the list never needs a new entry.
+        std::size_t offset; // kFree: the entry is unused
+        // The fields' lengths; a length beyond 32 bits is cut to them here, and the line's
+        // entry in the list's side list of long lengths holds it.
+        std::uint32_t start, end, text;
+        // That entry (kNoSlot when the lengths fit the row's record), kept valid while the
+        // line is pinned: putting the line back into the list never needs a new one.
         std::uint32_t slot;
-        std::size_t size() const { return start + end + text + 4; }
+        // The line's bytes, as the pins count them.
+        std::size_t size() const { return std::size_t(start) + end + text + 4; }
     };
     static constexpr std::size_t kFree = ~std::size_t{0};
     static constexpr std::uint32_t kNoSlot = ~std::uint32_t{0};
@@ -244,6 +247,9 @@ private:
     bool hasPins() const { return pins_ && pins_->active() > 0; }
     std::uint32_t pin(const Ref& r);
     Ref pinnedRef(const RowEdits& edits, std::uint32_t id);
+    Lengths pinnedLengths(const LinePins::Line& l) const {
+        return l.slot == LinePins::kNoSlot ? Lengths{l.start, l.end, l.text} : big_[l.slot];
+    }
     // Undoes (back) or redoes edit k of a record.
     void step(const RowEdits& edits, std::size_t k, bool back);
     void record(RowEdits::Kind kind, std::size_t row, std::uint32_t before, std::uint32_t after,

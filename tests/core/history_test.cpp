@@ -118,46 +118,58 @@ TEST(HistoryTest, UndoAndRedoOfLongFieldsTakeNoNewMemory) {
 TEST(HistoryTest, BoundHoldsAfterUndoAndRedo) {
     // An undone whole-list step holds the list it took back: here a big one.
     SubtitleList list(Rows(2, SubtitleRow{"1", "2", "small"}));
+    SubtitleList source(Rows(2, SubtitleRow{"1", "2", std::string(5000, 's')}));
+    const Rows big(100, SubtitleRow{"1", "2", std::string(150, 'b')});
     ListAttributes attributes;
-    History history(20000);
-    const auto apply = [&](HistoryStep& s, bool undo) { ApplyStep(s, undo, list, attributes); };
-    for (int i = 0; i < 3; ++i)
-        history.push(Record(list, "Replace", [&] { list.setText(0, std::string(500, 'x')); }));
+    History history(SIZE_MAX);
+    const auto apply = [&](HistoryStep& s, bool undo) {
+        ApplyStep(s, undo, s.side == ListSide::Source ? source : list, attributes);
+    };
+    for (int i = 0; i < 3; ++i) {
+        HistoryStep step =
+            Record(source, "Replace", [&] { source.setText(0, std::string(5000, char('a' + i))); });
+        step.side = ListSide::Source;
+        history.push(std::move(step));
+    }
     HistoryStep whole;
     whole.wholeList = true;
-    whole.other = SubtitleList(Rows(100, SubtitleRow{"1", "2", std::string(150, 'b')}));
+    whole.other = SubtitleList(big);
     std::swap(list, whole.other);
     history.push(std::move(whole));
     ASSERT_EQ(history.size(), 4u);
-    ASSERT_LE(history.bytes(), history.limit());
+    // All four fit; with the big list in the last, two Replaces of 5,000 bytes have to go.
+    history.setLimit(history.bytes() + SubtitleList(big).memoryBytes() - 7000);
     // Undo: the step now holds the big list; the oldest steps go, the one undone stays.
     history.undo(apply);
     EXPECT_LE(history.bytes(), history.limit());
     EXPECT_LT(history.size(), 4u);
+    EXPECT_GT(history.size(), 1u);
     ASSERT_TRUE(history.canRedo());
     EXPECT_TRUE(history.redoStep().wholeList);
     // Redo: the step holds the small list again.
     history.redo(apply);
     EXPECT_LE(history.bytes(), history.limit());
     EXPECT_EQ(list.count(), 100u);
-    // Undone with no other step to drop on the undo side, the farthest redo steps go.
-    History redoSide(20000);
+
+    // Undone with no step left on the undo side to drop, the farthest redo steps go.
     SubtitleList other(Rows(2, SubtitleRow{"1", "2", "small"}));
     const auto applyOther = [&](HistoryStep& s, bool undo) {
         ApplyStep(s, undo, other, attributes);
     };
+    History redoSide(SIZE_MAX);
     HistoryStep first;
     first.wholeList = true;
-    first.other = SubtitleList(Rows(130, SubtitleRow{"1", "2", std::string(150, 'b')}));
+    first.other = SubtitleList(big);
     std::swap(other, first.other);
     redoSide.push(std::move(first));
     redoSide.push(Record(other, "Replace", [&] { other.setText(0, std::string(500, 'y')); }));
+    redoSide.setLimit(redoSide.bytes());
     redoSide.undo(applyOther);
-    redoSide.undo(applyOther); // the first step now holds 130 rows, more than the limit alone
+    redoSide.undo(applyOther); // the first step now holds the 100 rows
     EXPECT_EQ(redoSide.size(), 1u);
     EXPECT_TRUE(redoSide.canRedo());
     redoSide.redo(applyOther);
-    EXPECT_EQ(other.count(), 130u);
+    EXPECT_EQ(other.count(), 100u);
 }
 
 TEST(HistoryTest, WholeListStepMovesTheOldListWithoutCopying) {
