@@ -2,12 +2,12 @@
 // plain memmem scan of the same texts for the same find text.
 #include "MyLintaro/app_windows.h"
 #include "MyLintaro/form1.h"
-#include "lists/subtitle_model.h"
-#include "lists/subtitle_view.h"
 #include "document/find_replace.h"
 #include "document/history.h"
 #include "document/microdvd.h"
 #include "generate.h"
+#include "lists/subtitle_model.h"
+#include "lists/subtitle_view.h"
 #include "platform/scripted_dialogs.h"
 
 #include <QApplication>
