@@ -27,6 +27,9 @@ bool EqualIgnoringAsciiCase(std::string_view a, std::string_view b) {
 
 constexpr std::size_t kMaxOffset = (std::size_t{1} << 40) - 1;
 
+// Operations from which a record grows by four at a time rather than two.
+constexpr std::size_t kBigRecord = std::size_t{1} << 16;
+
 char* Put(char* p, std::string_view s) {
     if (!s.empty()) std::memcpy(p, s.data(), s.size());
     return p + s.size();
@@ -193,7 +196,16 @@ SubtitleList::Ref SubtitleList::pinnedRef([[maybe_unused]] const RowEdits& edits
 void SubtitleList::reserveEdit(std::size_t pins, bool inserting) {
     if (inserting) index_.grow(sizeof(Ref));
     if (!recording_) return;
-    ReserveMore(recording_->ops_, 1);
+    std::vector<RowEdits::Op>& ops = recording_->ops_;
+    if (ops.size() == ops.capacity() && ops.size() >= kBigRecord) {
+        // A command that changes many rows (Replace All over a million) grows its record by
+        // four at a time: each move of the record to a bigger block costs fresh pages, and
+        // those moves took as long as the rest of the recording.
+        if (ops.size() > ops.max_size() / 4) throw std::bad_alloc();
+        ops.reserve(ops.size() * 4);
+    } else {
+        ReserveMore(ops, 1);
+    }
     pins_->reserve(pins);
 }
 
