@@ -1249,7 +1249,7 @@ E-pošta: zivozir.iruzo@example.org</translation>
     </message>
     <message>
         <source>From anywhere in the main window, Ctrl+T takes the keyboard to the subtitle text box and Ctrl+L to the destination list.</source>
-        <translation>Od koder koli v glavnem oknu vas Ctrl+T s tipkovnico postavi v polje z besedilom podnapisa, Ctrl+L pa na ciljni seznam.</translation>
+        <translation>Kjer koli v glavnem oknu Ctrl+T premakne žarišče tipkovnice v polje z besedilom podnapisa, Ctrl+L pa na ciljni seznam.</translation>
     </message>
 </context>
 <context>
