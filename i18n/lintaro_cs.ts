@@ -154,6 +154,12 @@ Chcete jej vytvořit?</translation>
         <source>Print Setup</source>
         <translation>Nastavení tiskárny</translation>
     </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>Soubor %1 již existuje.
+Chcete jej nahradit?</translation>
+    </message>
 </context>
 <context>
     <name>Error</name>
@@ -244,6 +250,22 @@ Chcete jej vytvořit?</translation>
     <message>
         <source>The subtitle list is too large</source>
         <translation>Seznam titulků je příliš velký</translation>
+    </message>
+</context>
+<context>
+    <name>RulerMarker</name>
+    <message numerus="yes">
+        <source>%n points</source>
+        <comment>the marker&apos;s value</comment>
+        <translation>
+            <numerusform>%n bod</numerusform>
+            <numerusform>%n body</numerusform>
+            <numerusform>%n bodů</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>In points from the left end of the ruler</source>
+        <translation>V bodech od levého konce pravítka</translation>
     </message>
 </context>
 <context>
@@ -807,6 +829,74 @@ Sorry, %1 is not a valid framerate number. Try to change decimal separator (use 
             <numerusform>Cílové titulky byly úspěšně vytvořeny (%n řádků, čas: %1).</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Deleted destination row %1.</source>
+        <translation>Cílový řádek %1 byl odstraněn.</translation>
+    </message>
+    <message>
+        <source>The edit fields still hold the deleted row.</source>
+        <translation>Editační pole stále obsahují odstraněný řádek.</translation>
+    </message>
+    <message>
+        <source>Selected, not loaded: destination row %1: %2, %3, %4</source>
+        <translation>Vybraný, nenačtený: cílový řádek %1: %2, %3, %4</translation>
+    </message>
+    <message>
+        <source>Nothing to modify: no destination row is selected.</source>
+        <translation>Není co upravit: není vybrán žádný cílový řádek.</translation>
+    </message>
+    <message>
+        <source>Nothing to modify: the Start field is empty.</source>
+        <translation>Není co upravit: pole Začátek je prázdné.</translation>
+    </message>
+    <message>
+        <source>Nothing to modify: the text is empty.</source>
+        <translation>Není co upravit: text je prázdný.</translation>
+    </message>
+    <message>
+        <source>Modified destination row %1.</source>
+        <translation>Cílový řádek %1 byl upraven.</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation>načtení</translation>
+    </message>
+    <message>
+        <source>Source Character Encoding</source>
+        <translation>Kódování znaků zdrojových titulků</translation>
+    </message>
+    <message>
+        <source>Modify is not available now: choose a destination row first.</source>
+        <translation>Příkaz Upravit teď není k dispozici: nejprve vyberte cílový řádek.</translation>
+    </message>
+    <message>
+        <source>Delete is not available now: choose a destination row first.</source>
+        <translation>Příkaz Odstranit teď není k dispozici: nejprve vyberte cílový řádek.</translation>
+    </message>
+    <message>
+        <source>Add is not available now.</source>
+        <translation>Příkaz Přidat teď není k dispozici.</translation>
+    </message>
+    <message>
+        <source>Nothing to undo.</source>
+        <translation>Není co vrátit zpět.</translation>
+    </message>
+    <message>
+        <source>Nothing to redo.</source>
+        <translation>Není co provést znovu.</translation>
+    </message>
+    <message>
+        <source>Apply new LB was stopped: the destination list is as it was.</source>
+        <translation>Příkaz Nové zalomení byl zastaven: cílový seznam zůstal beze změny.</translation>
+    </message>
+    <message>
+        <source>Options shown.</source>
+        <translation>Možnosti jsou zobrazeny.</translation>
+    </message>
+    <message>
+        <source>Options hidden.</source>
+        <translation>Možnosti jsou skryty.</translation>
+    </message>
 </context>
 <context>
     <name>lintaro::FindReplaceDialog</name>
@@ -864,6 +954,10 @@ Sorry, %1 is not a valid framerate number. Try to change decimal separator (use 
     <message>
         <source>No row selected</source>
         <translation>Není vybrán žádný řádek</translation>
+    </message>
+    <message>
+        <source>Row %1 selected: %2</source>
+        <translation>Vybrán řádek %1: %2</translation>
     </message>
 </context>
 <context>
@@ -1115,6 +1209,57 @@ E-mail: zivozir.iruzo@example.org</translation>
     <message>
         <source>View &gt; Move the Ruler Marker gives the ruler&apos;s marker to the keyboard while &apos;Add new line at Ruler&apos; is checked: the Left and Right arrows move it (with Shift by 10), Home and End to either end; Escape or Enter goes back.</source>
         <translation>Zobrazit &gt; Přesunout značku pravítka předá značku pravítka klávesnici, když je zaškrtnuto „Zalomit u pravítka“: šipky vlevo a vpravo ji posouvají (se Shiftem o 10), Home a End na jeden či druhý konec; Escape nebo Enter vrátí ovládání zpět.</translation>
+    </message>
+    <message>
+        <source>They have second keys too (see Keys below).</source>
+        <translation>Mají i druhé klávesové zkratky (viz oddíl Klávesy níže).</translation>
+    </message>
+    <message>
+        <source>Undo and Redo</source>
+        <translation>Vracení zpět a opakování</translation>
+    </message>
+    <message>
+        <source>Edit &gt; Undo (Ctrl+Z) takes back what the last command did to the lists, one step per command: Modify, Add, Delete, Replace, Replace All, Apply new LB, Apply to Dest., Copy Dest to Src and Load Destination. Edit &gt; Redo (Ctrl+Y or Ctrl+Shift+Z) does it again. The menu names the step, the destination list selects the first row it changed, and the status bar says what was undone.</source>
+        <translation>Úpravy &gt; Zpět (Ctrl+Z) vrátí, co poslední příkaz provedl se seznamy, po jednom kroku za každý příkaz: Upravit, Přidat, Odstranit, Nahradit, Nahradit vše, Nové zalomení, Přenést do cíle, Cíl do zdroje a Načíst cílové titulky ze souboru. Úpravy &gt; Znovu (Ctrl+Y nebo Ctrl+Shift+Z) krok provede znovu. Nabídka uvádí název kroku, cílový seznam vybere první řádek, který krok změnil, a stavový řádek oznámí, co bylo vráceno zpět.</translation>
+    </message>
+    <message>
+        <source>In the edit fields and the text box the keys first undo your own typing there, then the steps of the lists.</source>
+        <translation>V editačních polích a v textovém poli tyto klávesy nejprve vracejí zpět vaše psaní v nich, teprve potom kroky seznamů.</translation>
+    </message>
+    <message>
+        <source>Load Destination</source>
+        <translation>Načtení cílových titulků</translation>
+    </message>
+    <message>
+        <source>To go on with a translation saved earlier, load the original with &apos;Load from File&apos;, then the translation with &apos;Load Destination from File&apos; in the File menu. Only the destination list changes: the source list, the options and the re-timing stay as they are, and each list shows its own file in its own code page. &apos;Save to File&apos; then offers the translation&apos;s own file.</source>
+        <translation>Chcete-li pokračovat v dříve uloženém překladu, načtěte originál příkazem „Načíst ze souboru“ a potom překlad příkazem „Načíst cílové titulky ze souboru“ v nabídce Soubor. Změní se jen cílový seznam: zdrojový seznam, možnosti a úprava časování zůstanou, jak jsou, a každý seznam zobrazí svůj soubor ve své kódové stránce. „Uložit do souboru“ pak nabídne soubor překladu.</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Klávesy</translation>
+    </message>
+    <message>
+        <source>From anywhere in the main window, Ctrl+T takes the keyboard to the subtitle text box and Ctrl+L to the destination list.</source>
+        <translation>Odkudkoli v hlavním okně přesune Ctrl+T klávesnici do textového pole titulku a Ctrl+L do cílového seznamu.</translation>
+    </message>
+</context>
+<context>
+    <name>lintaro::UpDown</name>
+    <message>
+        <source>Increase</source>
+        <translation>Zvýšit</translation>
+    </message>
+    <message>
+        <source>Increase %1</source>
+        <translation>Zvýšit: %1</translation>
+    </message>
+    <message>
+        <source>Decrease</source>
+        <translation>Snížit</translation>
+    </message>
+    <message>
+        <source>Decrease %1</source>
+        <translation>Snížit: %1</translation>
     </message>
 </context>
 </TS>

@@ -154,6 +154,12 @@ Ova datoteka ne postoji.
         <source>Print Setup</source>
         <translation>Postavke pisača</translation>
     </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>Datoteka %1 već postoji.
+Želite li je zamijeniti?</translation>
+    </message>
 </context>
 <context>
     <name>Error</name>
@@ -244,6 +250,22 @@ Ova datoteka ne postoji.
     <message>
         <source>The subtitle list is too large</source>
         <translation>Popis titlova je prevelik</translation>
+    </message>
+</context>
+<context>
+    <name>RulerMarker</name>
+    <message numerus="yes">
+        <source>%n points</source>
+        <comment>the marker&apos;s value</comment>
+        <translation>
+            <numerusform>%n točka</numerusform>
+            <numerusform>%n točke</numerusform>
+            <numerusform>%n točaka</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>In points from the left end of the ruler</source>
+        <translation>U točkama od lijevog kraja ravnala</translation>
     </message>
 </context>
 <context>
@@ -807,6 +829,74 @@ Nažalost, %1 nije valjana brzina sličica. Pokušajte promijeniti decimalni sep
             <numerusform>Ciljni titlovi uspješno su stvoreni (%n redaka, vrijeme: %1).</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Deleted destination row %1.</source>
+        <translation>Ciljni redak %1 je izbrisan.</translation>
+    </message>
+    <message>
+        <source>The edit fields still hold the deleted row.</source>
+        <translation>Polja za uređivanje i dalje sadrže izbrisani redak.</translation>
+    </message>
+    <message>
+        <source>Selected, not loaded: destination row %1: %2, %3, %4</source>
+        <translation>Odabran, nije učitan: ciljni redak %1: %2, %3, %4</translation>
+    </message>
+    <message>
+        <source>Nothing to modify: no destination row is selected.</source>
+        <translation>Nema se što izmijeniti: nije odabran nijedan ciljni redak.</translation>
+    </message>
+    <message>
+        <source>Nothing to modify: the Start field is empty.</source>
+        <translation>Nema se što izmijeniti: polje Početak je prazno.</translation>
+    </message>
+    <message>
+        <source>Nothing to modify: the text is empty.</source>
+        <translation>Nema se što izmijeniti: tekst je prazan.</translation>
+    </message>
+    <message>
+        <source>Modified destination row %1.</source>
+        <translation>Ciljni redak %1 je izmijenjen.</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation>učitavanje</translation>
+    </message>
+    <message>
+        <source>Source Character Encoding</source>
+        <translation>Kodiranje znakova izvornih titlova</translation>
+    </message>
+    <message>
+        <source>Modify is not available now: choose a destination row first.</source>
+        <translation>Naredba Izmijeni trenutačno nije dostupna: najprije odaberite ciljni redak.</translation>
+    </message>
+    <message>
+        <source>Delete is not available now: choose a destination row first.</source>
+        <translation>Naredba Izbriši trenutačno nije dostupna: najprije odaberite ciljni redak.</translation>
+    </message>
+    <message>
+        <source>Add is not available now.</source>
+        <translation>Naredba Dodaj trenutačno nije dostupna.</translation>
+    </message>
+    <message>
+        <source>Nothing to undo.</source>
+        <translation>Nema se što poništiti.</translation>
+    </message>
+    <message>
+        <source>Nothing to redo.</source>
+        <translation>Nema se što ponoviti.</translation>
+    </message>
+    <message>
+        <source>Apply new LB was stopped: the destination list is as it was.</source>
+        <translation>Naredba Novi prijelom zaustavljena je: ciljni popis ostao je nepromijenjen.</translation>
+    </message>
+    <message>
+        <source>Options shown.</source>
+        <translation>Opcije su prikazane.</translation>
+    </message>
+    <message>
+        <source>Options hidden.</source>
+        <translation>Opcije su skrivene.</translation>
+    </message>
 </context>
 <context>
     <name>lintaro::FindReplaceDialog</name>
@@ -864,6 +954,10 @@ Nažalost, %1 nije valjana brzina sličica. Pokušajte promijeniti decimalni sep
     <message>
         <source>No row selected</source>
         <translation>Nije odabran nijedan redak</translation>
+    </message>
+    <message>
+        <source>Row %1 selected: %2</source>
+        <translation>Odabran redak %1: %2</translation>
     </message>
 </context>
 <context>
@@ -1115,6 +1209,57 @@ E-pošta: zivozir.iruzo@example.org</translation>
     <message>
         <source>View &gt; Move the Ruler Marker gives the ruler&apos;s marker to the keyboard while &apos;Add new line at Ruler&apos; is checked: the Left and Right arrows move it (with Shift by 10), Home and End to either end; Escape or Enter goes back.</source>
         <translation>Prikaz &gt; Pomakni oznaku ravnala predaje oznaku ravnala tipkovnici dok je označeno „Prijelom na ravnalu“: strelice lijevo i desno pomiču je (uz Shift za 10), Home i End na jedan ili drugi kraj; Escape ili Enter vraća natrag.</translation>
+    </message>
+    <message>
+        <source>They have second keys too (see Keys below).</source>
+        <translation>Imaju i druge tipke (pogledajte odjeljak Tipke u nastavku).</translation>
+    </message>
+    <message>
+        <source>Undo and Redo</source>
+        <translation>Poništavanje i ponavljanje</translation>
+    </message>
+    <message>
+        <source>Edit &gt; Undo (Ctrl+Z) takes back what the last command did to the lists, one step per command: Modify, Add, Delete, Replace, Replace All, Apply new LB, Apply to Dest., Copy Dest to Src and Load Destination. Edit &gt; Redo (Ctrl+Y or Ctrl+Shift+Z) does it again. The menu names the step, the destination list selects the first row it changed, and the status bar says what was undone.</source>
+        <translation>Uredi &gt; Poništi (Ctrl+Z) opoziva ono što je posljednja naredba učinila s popisima, jedan korak po naredbi: Izmijeni, Dodaj, Izbriši, Zamijeni, Zamijeni sve, Novi prijelom, Prenesi u cilj, Cilj u izvor i Učitaj ciljne titlove iz datoteke. Uredi &gt; Ponovi (Ctrl+Y ili Ctrl+Shift+Z) ponovno izvodi korak. Izbornik navodi naziv koraka, ciljni popis odabire prvi redak koji je korak promijenio, a traka stanja javlja što je poništeno.</translation>
+    </message>
+    <message>
+        <source>In the edit fields and the text box the keys first undo your own typing there, then the steps of the lists.</source>
+        <translation>U poljima za uređivanje i u polju s tekstom te tipke najprije poništavaju vaše tipkanje u njima, a tek onda korake popisa.</translation>
+    </message>
+    <message>
+        <source>Load Destination</source>
+        <translation>Učitavanje ciljnih titlova</translation>
+    </message>
+    <message>
+        <source>To go on with a translation saved earlier, load the original with &apos;Load from File&apos;, then the translation with &apos;Load Destination from File&apos; in the File menu. Only the destination list changes: the source list, the options and the re-timing stay as they are, and each list shows its own file in its own code page. &apos;Save to File&apos; then offers the translation&apos;s own file.</source>
+        <translation>Da biste nastavili prijevod spremljen ranije, učitajte izvornik naredbom „Učitaj iz datoteke“, a zatim prijevod naredbom „Učitaj ciljne titlove iz datoteke“ u izborniku Datoteka. Mijenja se samo ciljni popis: izvorni popis, opcije i korekcija vremena ostaju kakvi jesu, a svaki popis prikazuje svoju datoteku u svojoj kodnoj stranici. „Spremi u datoteku“ tada nudi datoteku prijevoda.</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Tipke</translation>
+    </message>
+    <message>
+        <source>From anywhere in the main window, Ctrl+T takes the keyboard to the subtitle text box and Ctrl+L to the destination list.</source>
+        <translation>S bilo kojeg mjesta u glavnom prozoru Ctrl+T prebacuje tipkovnicu u polje s tekstom titla, a Ctrl+L na ciljni popis.</translation>
+    </message>
+</context>
+<context>
+    <name>lintaro::UpDown</name>
+    <message>
+        <source>Increase</source>
+        <translation>Povećaj</translation>
+    </message>
+    <message>
+        <source>Increase %1</source>
+        <translation>Povećaj: %1</translation>
+    </message>
+    <message>
+        <source>Decrease</source>
+        <translation>Smanji</translation>
+    </message>
+    <message>
+        <source>Decrease %1</source>
+        <translation>Smanji: %1</translation>
     </message>
 </context>
 </TS>

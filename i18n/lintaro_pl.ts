@@ -154,6 +154,12 @@ Czy chcesz go utworzyć?</translation>
         <source>Print Setup</source>
         <translation>Ustawienia drukarki</translation>
     </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>Plik %1 już istnieje.
+Czy chcesz go zastąpić?</translation>
+    </message>
 </context>
 <context>
     <name>Error</name>
@@ -244,6 +250,22 @@ Czy chcesz go utworzyć?</translation>
     <message>
         <source>The subtitle list is too large</source>
         <translation>Lista napisów jest zbyt duża</translation>
+    </message>
+</context>
+<context>
+    <name>RulerMarker</name>
+    <message numerus="yes">
+        <source>%n points</source>
+        <comment>the marker&apos;s value</comment>
+        <translation>
+            <numerusform>%n punkt</numerusform>
+            <numerusform>%n punkty</numerusform>
+            <numerusform>%n punktów</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>In points from the left end of the ruler</source>
+        <translation>W punktach od lewego końca linijki</translation>
     </message>
 </context>
 <context>
@@ -807,6 +829,74 @@ Niestety %1 nie jest prawidłową liczbą klatek na sekundę. Spróbuj zmienić 
             <numerusform>Pomyślnie utworzono napisy docelowe (%n wierszy, czas: %1).</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Deleted destination row %1.</source>
+        <translation>Usunięto wiersz docelowy %1.</translation>
+    </message>
+    <message>
+        <source>The edit fields still hold the deleted row.</source>
+        <translation>Pola edycji nadal zawierają usunięty wiersz.</translation>
+    </message>
+    <message>
+        <source>Selected, not loaded: destination row %1: %2, %3, %4</source>
+        <translation>Zaznaczony, niewczytany: wiersz docelowy %1: %2, %3, %4</translation>
+    </message>
+    <message>
+        <source>Nothing to modify: no destination row is selected.</source>
+        <translation>Nie ma czego zmienić: nie zaznaczono żadnego wiersza docelowego.</translation>
+    </message>
+    <message>
+        <source>Nothing to modify: the Start field is empty.</source>
+        <translation>Nie ma czego zmienić: pole Początek jest puste.</translation>
+    </message>
+    <message>
+        <source>Nothing to modify: the text is empty.</source>
+        <translation>Nie ma czego zmienić: tekst jest pusty.</translation>
+    </message>
+    <message>
+        <source>Modified destination row %1.</source>
+        <translation>Zmieniono wiersz docelowy %1.</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation>wczytanie</translation>
+    </message>
+    <message>
+        <source>Source Character Encoding</source>
+        <translation>Kodowanie znaków napisów źródłowych</translation>
+    </message>
+    <message>
+        <source>Modify is not available now: choose a destination row first.</source>
+        <translation>Polecenie Zmień jest teraz niedostępne: najpierw zaznacz wiersz docelowy.</translation>
+    </message>
+    <message>
+        <source>Delete is not available now: choose a destination row first.</source>
+        <translation>Polecenie Usuń jest teraz niedostępne: najpierw zaznacz wiersz docelowy.</translation>
+    </message>
+    <message>
+        <source>Add is not available now.</source>
+        <translation>Polecenie Dodaj jest teraz niedostępne.</translation>
+    </message>
+    <message>
+        <source>Nothing to undo.</source>
+        <translation>Nie ma czego cofnąć.</translation>
+    </message>
+    <message>
+        <source>Nothing to redo.</source>
+        <translation>Nie ma czego ponowić.</translation>
+    </message>
+    <message>
+        <source>Apply new LB was stopped: the destination list is as it was.</source>
+        <translation>Polecenie Nowy podział zostało zatrzymane: lista docelowa pozostała bez zmian.</translation>
+    </message>
+    <message>
+        <source>Options shown.</source>
+        <translation>Pokazano opcje.</translation>
+    </message>
+    <message>
+        <source>Options hidden.</source>
+        <translation>Ukryto opcje.</translation>
+    </message>
 </context>
 <context>
     <name>lintaro::FindReplaceDialog</name>
@@ -864,6 +954,10 @@ Niestety %1 nie jest prawidłową liczbą klatek na sekundę. Spróbuj zmienić 
     <message>
         <source>No row selected</source>
         <translation>Nie zaznaczono żadnego wiersza</translation>
+    </message>
+    <message>
+        <source>Row %1 selected: %2</source>
+        <translation>Zaznaczono wiersz %1: %2</translation>
     </message>
 </context>
 <context>
@@ -1115,6 +1209,57 @@ E-mail: zivozir.iruzo@example.org</translation>
     <message>
         <source>View &gt; Move the Ruler Marker gives the ruler&apos;s marker to the keyboard while &apos;Add new line at Ruler&apos; is checked: the Left and Right arrows move it (with Shift by 10), Home and End to either end; Escape or Enter goes back.</source>
         <translation>Widok &gt; Przesuń znacznik linijki przekazuje znacznik linijki klawiaturze, gdy zaznaczone jest „Podział przy linijce”: strzałki w lewo i w prawo przesuwają go (z klawiszem Shift – o 10), Home i End – na jeden lub drugi koniec; Escape lub Enter kończy przesuwanie.</translation>
+    </message>
+    <message>
+        <source>They have second keys too (see Keys below).</source>
+        <translation>Mają też drugie skróty (zob. sekcję Klawisze poniżej).</translation>
+    </message>
+    <message>
+        <source>Undo and Redo</source>
+        <translation>Cofanie i ponawianie</translation>
+    </message>
+    <message>
+        <source>Edit &gt; Undo (Ctrl+Z) takes back what the last command did to the lists, one step per command: Modify, Add, Delete, Replace, Replace All, Apply new LB, Apply to Dest., Copy Dest to Src and Load Destination. Edit &gt; Redo (Ctrl+Y or Ctrl+Shift+Z) does it again. The menu names the step, the destination list selects the first row it changed, and the status bar says what was undone.</source>
+        <translation>Edycja &gt; Cofnij (Ctrl+Z) wycofuje to, co ostatnie polecenie zrobiło z listami, po jednym kroku na polecenie: Zmień, Dodaj, Usuń, Zastąp, Zastąp wszystkie, Nowy podział, Przenieś do celu, Cel do źródła i Wczytaj napisy docelowe z pliku. Edycja &gt; Ponów (Ctrl+Y lub Ctrl+Shift+Z) wykonuje krok ponownie. Menu podaje nazwę kroku, lista docelowa zaznacza pierwszy zmieniony przez niego wiersz, a pasek stanu informuje, co zostało cofnięte.</translation>
+    </message>
+    <message>
+        <source>In the edit fields and the text box the keys first undo your own typing there, then the steps of the lists.</source>
+        <translation>W polach edycji i w polu tekstowym te klawisze najpierw cofają to, co w nich wpisano, a dopiero potem kroki list.</translation>
+    </message>
+    <message>
+        <source>Load Destination</source>
+        <translation>Wczytywanie napisów docelowych</translation>
+    </message>
+    <message>
+        <source>To go on with a translation saved earlier, load the original with &apos;Load from File&apos;, then the translation with &apos;Load Destination from File&apos; in the File menu. Only the destination list changes: the source list, the options and the re-timing stay as they are, and each list shows its own file in its own code page. &apos;Save to File&apos; then offers the translation&apos;s own file.</source>
+        <translation>Aby kontynuować zapisane wcześniej tłumaczenie, wczytaj oryginał poleceniem „Wczytaj z pliku”, a następnie tłumaczenie poleceniem „Wczytaj napisy docelowe z pliku” w menu Plik. Zmienia się tylko lista docelowa: lista źródłowa, opcje i korekta czasów pozostają bez zmian, a każda lista pokazuje własny plik we własnej stronie kodowej. „Zapisz do pliku” zaproponuje wtedy plik tłumaczenia.</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Klawisze</translation>
+    </message>
+    <message>
+        <source>From anywhere in the main window, Ctrl+T takes the keyboard to the subtitle text box and Ctrl+L to the destination list.</source>
+        <translation>Z dowolnego miejsca w oknie głównym Ctrl+T przenosi klawiaturę do pola tekstu napisu, a Ctrl+L do listy docelowej.</translation>
+    </message>
+</context>
+<context>
+    <name>lintaro::UpDown</name>
+    <message>
+        <source>Increase</source>
+        <translation>Zwiększ</translation>
+    </message>
+    <message>
+        <source>Increase %1</source>
+        <translation>Zwiększ: %1</translation>
+    </message>
+    <message>
+        <source>Decrease</source>
+        <translation>Zmniejsz</translation>
+    </message>
+    <message>
+        <source>Decrease %1</source>
+        <translation>Zmniejsz: %1</translation>
     </message>
 </context>
 </TS>

@@ -154,6 +154,12 @@ Ali jo želite ustvariti?</translation>
         <source>Print Setup</source>
         <translation>Nastavitev tiskalnika</translation>
     </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>Datoteka %1 že obstaja.
+Ali jo želite zamenjati?</translation>
+    </message>
 </context>
 <context>
     <name>Error</name>
@@ -244,6 +250,23 @@ Ali jo želite ustvariti?</translation>
     <message>
         <source>The subtitle list is too large</source>
         <translation>Seznam podnapisov je prevelik</translation>
+    </message>
+</context>
+<context>
+    <name>RulerMarker</name>
+    <message numerus="yes">
+        <source>%n points</source>
+        <comment>the marker&apos;s value</comment>
+        <translation>
+            <numerusform>%n točka</numerusform>
+            <numerusform>%n točki</numerusform>
+            <numerusform>%n točke</numerusform>
+            <numerusform>%n točk</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>In points from the left end of the ruler</source>
+        <translation>V točkah od levega konca ravnila</translation>
     </message>
 </context>
 <context>
@@ -815,6 +838,74 @@ Sorry, %1 is not a valid framerate number. Try to change decimal separator (use 
         <comment>the caption before the ruler, 24 pixels wide</comment>
         <translation>Tekst</translation>
     </message>
+    <message>
+        <source>Deleted destination row %1.</source>
+        <translation>Ciljna vrstica %1 je izbrisana.</translation>
+    </message>
+    <message>
+        <source>The edit fields still hold the deleted row.</source>
+        <translation>Polja za urejanje še vedno vsebujejo izbrisano vrstico.</translation>
+    </message>
+    <message>
+        <source>Selected, not loaded: destination row %1: %2, %3, %4</source>
+        <translation>Izbrana, ne naložena: ciljna vrstica %1: %2, %3, %4</translation>
+    </message>
+    <message>
+        <source>Nothing to modify: no destination row is selected.</source>
+        <translation>Ni česa spremeniti: nobena ciljna vrstica ni izbrana.</translation>
+    </message>
+    <message>
+        <source>Nothing to modify: the Start field is empty.</source>
+        <translation>Ni česa spremeniti: polje Začetek je prazno.</translation>
+    </message>
+    <message>
+        <source>Nothing to modify: the text is empty.</source>
+        <translation>Ni česa spremeniti: besedilo je prazno.</translation>
+    </message>
+    <message>
+        <source>Modified destination row %1.</source>
+        <translation>Ciljna vrstica %1 je spremenjena.</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation>Nalaganje</translation>
+    </message>
+    <message>
+        <source>Source Character Encoding</source>
+        <translation>Kodiranje znakov izvornih podnapisov</translation>
+    </message>
+    <message>
+        <source>Modify is not available now: choose a destination row first.</source>
+        <translation>Ukaz Spremeni trenutno ni na voljo: najprej izberite ciljno vrstico.</translation>
+    </message>
+    <message>
+        <source>Delete is not available now: choose a destination row first.</source>
+        <translation>Ukaz Izbriši trenutno ni na voljo: najprej izberite ciljno vrstico.</translation>
+    </message>
+    <message>
+        <source>Add is not available now.</source>
+        <translation>Ukaz Dodaj trenutno ni na voljo.</translation>
+    </message>
+    <message>
+        <source>Nothing to undo.</source>
+        <translation>Ničesar ni mogoče razveljaviti.</translation>
+    </message>
+    <message>
+        <source>Nothing to redo.</source>
+        <translation>Ničesar ni mogoče uveljaviti.</translation>
+    </message>
+    <message>
+        <source>Apply new LB was stopped: the destination list is as it was.</source>
+        <translation>Ukaz Nov prelom je bil ustavljen: ciljni seznam je ostal nespremenjen.</translation>
+    </message>
+    <message>
+        <source>Options shown.</source>
+        <translation>Možnosti so prikazane.</translation>
+    </message>
+    <message>
+        <source>Options hidden.</source>
+        <translation>Možnosti so skrite.</translation>
+    </message>
 </context>
 <context>
     <name>lintaro::FindReplaceDialog</name>
@@ -872,6 +963,10 @@ Sorry, %1 is not a valid framerate number. Try to change decimal separator (use 
     <message>
         <source>No row selected</source>
         <translation>Nobena vrstica ni izbrana</translation>
+    </message>
+    <message>
+        <source>Row %1 selected: %2</source>
+        <translation>Izbrana vrstica %1: %2</translation>
     </message>
 </context>
 <context>
@@ -1118,11 +1213,62 @@ E-pošta: zivozir.iruzo@example.org</translation>
     </message>
     <message>
         <source>A screen reader may keep the Insert key for itself. The same commands have second keys: Ctrl+Return - quick Modify, Ctrl+Shift+Return - quick Add, Ctrl+Shift+Delete - quick Delete.</source>
-        <translation>Bralnik zaslona lahko tipko Insert zadrži zase. Isti ukazi imajo druge tipke: Ctrl+Return - hitro spreminjanje, Ctrl+Shift+Return - hitro dodajanje, Ctrl+Shift+Delete - hitro brisanje.</translation>
+        <translation>Bralnik zaslona lahko tipko Insert zadrži zase. Isti ukazi imajo druge tipke: Ctrl+Return – hitro spreminjanje, Ctrl+Shift+Return – hitro dodajanje, Ctrl+Shift+Delete – hitro brisanje.</translation>
     </message>
     <message>
         <source>View &gt; Move the Ruler Marker gives the ruler&apos;s marker to the keyboard while &apos;Add new line at Ruler&apos; is checked: the Left and Right arrows move it (with Shift by 10), Home and End to either end; Escape or Enter goes back.</source>
         <translation>Pogled &gt; Premakni oznako ravnila preda oznako ravnila tipkovnici, ko je izbrano »Prelom ob ravnilu«: puščici levo in desno jo premikata (s Shift po 10), Home in End jo postavita na začetek oz. konec; Escape ali Enter konča premikanje.</translation>
+    </message>
+    <message>
+        <source>They have second keys too (see Keys below).</source>
+        <translation>Imajo tudi druge tipke (glejte razdelek Tipke spodaj).</translation>
+    </message>
+    <message>
+        <source>Undo and Redo</source>
+        <translation>Razveljavljanje in uveljavljanje</translation>
+    </message>
+    <message>
+        <source>Edit &gt; Undo (Ctrl+Z) takes back what the last command did to the lists, one step per command: Modify, Add, Delete, Replace, Replace All, Apply new LB, Apply to Dest., Copy Dest to Src and Load Destination. Edit &gt; Redo (Ctrl+Y or Ctrl+Shift+Z) does it again. The menu names the step, the destination list selects the first row it changed, and the status bar says what was undone.</source>
+        <translation>Urejanje &gt; Razveljavi (Ctrl+Z) prekliče, kar je zadnji ukaz naredil s seznamoma, po en korak za vsak ukaz: Spremeni, Dodaj, Izbriši, Zamenjaj, Zamenjaj vse, Nov prelom, Prenesi v cilj, Cilj v izvor in Naloži ciljne podnapise iz datoteke. Urejanje &gt; Uveljavi (Ctrl+Y ali Ctrl+Shift+Z) korak znova izvede. Meni navede ime koraka, ciljni seznam izbere prvo vrstico, ki jo je korak spremenil, vrstica stanja pa pove, kaj je bilo razveljavljeno.</translation>
+    </message>
+    <message>
+        <source>In the edit fields and the text box the keys first undo your own typing there, then the steps of the lists.</source>
+        <translation>V poljih za urejanje in v polju z besedilom te tipke najprej razveljavijo vaše tipkanje v njih, šele nato korake seznamov.</translation>
+    </message>
+    <message>
+        <source>Load Destination</source>
+        <translation>Nalaganje ciljnih podnapisov</translation>
+    </message>
+    <message>
+        <source>To go on with a translation saved earlier, load the original with &apos;Load from File&apos;, then the translation with &apos;Load Destination from File&apos; in the File menu. Only the destination list changes: the source list, the options and the re-timing stay as they are, and each list shows its own file in its own code page. &apos;Save to File&apos; then offers the translation&apos;s own file.</source>
+        <translation>Če želite nadaljevati prevod, ki ste ga shranili prej, naložite izvirnik z ukazom »Naloži iz datoteke«, nato pa prevod z ukazom »Naloži ciljne podnapise iz datoteke« v meniju Datoteka. Spremeni se le ciljni seznam: izvorni seznam, možnosti in časovni popravki ostanejo, kakršni so, vsak seznam pa prikaže svojo datoteko v svoji kodni tabeli. »Shrani v datoteko« nato ponudi datoteko prevoda.</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Tipke</translation>
+    </message>
+    <message>
+        <source>From anywhere in the main window, Ctrl+T takes the keyboard to the subtitle text box and Ctrl+L to the destination list.</source>
+        <translation>Kjer koli v glavnem oknu Ctrl+T premakne žarišče tipkovnice v polje z besedilom podnapisa, Ctrl+L pa na ciljni seznam.</translation>
+    </message>
+</context>
+<context>
+    <name>lintaro::UpDown</name>
+    <message>
+        <source>Increase</source>
+        <translation>Povečaj</translation>
+    </message>
+    <message>
+        <source>Increase %1</source>
+        <translation>Povečaj: %1</translation>
+    </message>
+    <message>
+        <source>Decrease</source>
+        <translation>Zmanjšaj</translation>
+    </message>
+    <message>
+        <source>Decrease %1</source>
+        <translation>Zmanjšaj: %1</translation>
     </message>
 </context>
 </TS>

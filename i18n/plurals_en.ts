@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en">
 <context>
+    <name>RulerMarker</name>
+    <message numerus="yes">
+        <source>%n points</source>
+        <comment>the marker&apos;s value</comment>
+        <translation>
+            <numerusform>%n point</numerusform>
+            <numerusform>%n points</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>TForm1</name>
     <message numerus="yes">
         <source>%n lines of Destination Subtitle file: %1 successfully loaded in %2 seconds.</source>
