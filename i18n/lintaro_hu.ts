@@ -1198,7 +1198,7 @@ E-mail: zivozir.iruzo@example.org</translation>
     </message>
     <message>
         <source>Undo and Redo</source>
-        <translation>Visszavonás és újra</translation>
+        <translation>Visszavonás és újra végrehajtás</translation>
     </message>
     <message>
         <source>Edit &gt; Undo (Ctrl+Z) takes back what the last command did to the lists, one step per command: Modify, Add, Delete, Replace, Replace All, Apply new LB, Apply to Dest., Copy Dest to Src and Load Destination. Edit &gt; Redo (Ctrl+Y or Ctrl+Shift+Z) does it again. The menu names the step, the destination list selects the first row it changed, and the status bar says what was undone.</source>

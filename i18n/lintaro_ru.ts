@@ -835,7 +835,7 @@ Sorry, %1 is not a valid framerate number. Try to change decimal separator (use 
     </message>
     <message>
         <source>The edit fields still hold the deleted row.</source>
-        <translation>В полях редактирования всё ещё удалённая строка.</translation>
+        <translation>В полях редактирования осталась удалённая строка.</translation>
     </message>
     <message>
         <source>Selected, not loaded: destination row %1: %2, %3, %4</source>
