@@ -154,6 +154,12 @@ Möchten Sie sie erstellen?</translation>
         <source>Print Setup</source>
         <translation>Druckereinrichtung</translation>
     </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 existiert bereits.
+Möchten Sie die Datei ersetzen?</translation>
+    </message>
 </context>
 <context>
     <name>Error</name>
@@ -244,6 +250,21 @@ Möchten Sie sie erstellen?</translation>
     <message>
         <source>The subtitle list is too large</source>
         <translation>Die Untertitelliste ist zu groß</translation>
+    </message>
+</context>
+<context>
+    <name>RulerMarker</name>
+    <message numerus="yes">
+        <source>%n points</source>
+        <comment>the marker&apos;s value</comment>
+        <translation>
+            <numerusform>%n Punkt</numerusform>
+            <numerusform>%n Punkte</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>In points from the left end of the ruler</source>
+        <translation>In Punkten vom linken Ende des Lineals</translation>
     </message>
 </context>
 <context>
@@ -799,6 +820,74 @@ Leider ist %1 keine gültige Bildrate. Versuchen Sie, das Dezimaltrennzeichen zu
             <numerusform>%n Ausgabezeilen in %1 Sekunden erfolgreich erzeugt.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Deleted destination row %1.</source>
+        <translation>Zielzeile %1 gelöscht.</translation>
+    </message>
+    <message>
+        <source>The edit fields still hold the deleted row.</source>
+        <translation>Die Eingabefelder enthalten noch die gelöschte Zeile.</translation>
+    </message>
+    <message>
+        <source>Selected, not loaded: destination row %1: %2, %3, %4</source>
+        <translation>Ausgewählt, nicht geladen: Zielzeile %1: %2, %3, %4</translation>
+    </message>
+    <message>
+        <source>Nothing to modify: no destination row is selected.</source>
+        <translation>Nichts zu ändern: Keine Zielzeile ausgewählt.</translation>
+    </message>
+    <message>
+        <source>Nothing to modify: the Start field is empty.</source>
+        <translation>Nichts zu ändern: Das Feld „Anfang“ ist leer.</translation>
+    </message>
+    <message>
+        <source>Nothing to modify: the text is empty.</source>
+        <translation>Nichts zu ändern: Der Text ist leer.</translation>
+    </message>
+    <message>
+        <source>Modified destination row %1.</source>
+        <translation>Zielzeile %1 geändert.</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation>Laden</translation>
+    </message>
+    <message>
+        <source>Source Character Encoding</source>
+        <translation>Zeichenkodierung der Quelle</translation>
+    </message>
+    <message>
+        <source>Modify is not available now: choose a destination row first.</source>
+        <translation>„Ändern“ ist gerade nicht verfügbar: Wählen Sie zuerst eine Zielzeile aus.</translation>
+    </message>
+    <message>
+        <source>Delete is not available now: choose a destination row first.</source>
+        <translation>„Löschen“ ist gerade nicht verfügbar: Wählen Sie zuerst eine Zielzeile aus.</translation>
+    </message>
+    <message>
+        <source>Add is not available now.</source>
+        <translation>„Hinzufügen“ ist gerade nicht verfügbar.</translation>
+    </message>
+    <message>
+        <source>Nothing to undo.</source>
+        <translation>Nichts rückgängig zu machen.</translation>
+    </message>
+    <message>
+        <source>Nothing to redo.</source>
+        <translation>Nichts zu wiederholen.</translation>
+    </message>
+    <message>
+        <source>Apply new LB was stopped: the destination list is as it was.</source>
+        <translation>„Neu umbrechen“ wurde abgebrochen: Die Zielliste ist unverändert.</translation>
+    </message>
+    <message>
+        <source>Options shown.</source>
+        <translation>Optionen angezeigt.</translation>
+    </message>
+    <message>
+        <source>Options hidden.</source>
+        <translation>Optionen verborgen.</translation>
+    </message>
 </context>
 <context>
     <name>lintaro::FindReplaceDialog</name>
@@ -856,6 +945,10 @@ Leider ist %1 keine gültige Bildrate. Versuchen Sie, das Dezimaltrennzeichen zu
     <message>
         <source>No row selected</source>
         <translation>Keine Zeile ausgewählt</translation>
+    </message>
+    <message>
+        <source>Row %1 selected: %2</source>
+        <translation>Zeile %1 ausgewählt: %2</translation>
     </message>
 </context>
 <context>
@@ -1107,6 +1200,57 @@ E-Mail: zivozir.iruzo@example.org</translation>
     <message>
         <source>View &gt; Move the Ruler Marker gives the ruler&apos;s marker to the keyboard while &apos;Add new line at Ruler&apos; is checked: the Left and Right arrows move it (with Shift by 10), Home and End to either end; Escape or Enter goes back.</source>
         <translation>Ansicht &gt; Linealmarkierung verschieben übergibt die Markierung des Lineals an die Tastatur, solange „Umbruch am Lineal“ eingeschaltet ist: Die Pfeiltasten nach links und nach rechts verschieben sie (mit Umschalt um 10), Pos1 und Ende an das eine oder andere Ende; Escape oder Enter kehrt zurück.</translation>
+    </message>
+    <message>
+        <source>They have second keys too (see Keys below).</source>
+        <translation>Sie haben auch zweite Tastenkürzel (siehe „Tastenkürzel“ unten).</translation>
+    </message>
+    <message>
+        <source>Undo and Redo</source>
+        <translation>Rückgängig und Wiederholen</translation>
+    </message>
+    <message>
+        <source>Edit &gt; Undo (Ctrl+Z) takes back what the last command did to the lists, one step per command: Modify, Add, Delete, Replace, Replace All, Apply new LB, Apply to Dest., Copy Dest to Src and Load Destination. Edit &gt; Redo (Ctrl+Y or Ctrl+Shift+Z) does it again. The menu names the step, the destination list selects the first row it changed, and the status bar says what was undone.</source>
+        <translation>Bearbeiten &gt; Rückgängig (Strg+Z) nimmt zurück, was der letzte Befehl an den Listen geändert hat, einen Schritt je Befehl: „Ändern“, „Hinzufügen“, „Löschen“, „Ersetzen“, „Alle ersetzen“, „Neu umbrechen“, „Ins Ziel übertragen“, „Ziel in Quelle“ und „Ziel laden“. Bearbeiten &gt; Wiederholen (Strg+Y oder Strg+Umschalt+Z) führt ihn erneut aus. Das Menü nennt den Schritt, die Zielliste wählt die erste Zeile aus, die er geändert hat, und die Statusleiste meldet, was rückgängig gemacht wurde.</translation>
+    </message>
+    <message>
+        <source>In the edit fields and the text box the keys first undo your own typing there, then the steps of the lists.</source>
+        <translation>In den Eingabefeldern und im Textfeld nehmen diese Tasten zuerst Ihre eigenen Eingaben dort zurück, danach die Schritte der Listen.</translation>
+    </message>
+    <message>
+        <source>Load Destination</source>
+        <translation>Ziel laden</translation>
+    </message>
+    <message>
+        <source>To go on with a translation saved earlier, load the original with &apos;Load from File&apos;, then the translation with &apos;Load Destination from File&apos; in the File menu. Only the destination list changes: the source list, the options and the re-timing stay as they are, and each list shows its own file in its own code page. &apos;Save to File&apos; then offers the translation&apos;s own file.</source>
+        <translation>Um an einer früher gespeicherten Übersetzung weiterzuarbeiten, laden Sie das Original mit „Aus Datei laden“ und danach die Übersetzung mit „Ziel aus Datei laden“ im Menü „Datei“. Nur die Zielliste ändert sich: Die Quellliste, die Optionen und die Zeitanpassung bleiben, wie sie sind, und jede Liste zeigt ihre eigene Datei in ihrer eigenen Codepage. „In Datei speichern“ bietet danach die Datei der Übersetzung an.</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Tastenkürzel</translation>
+    </message>
+    <message>
+        <source>From anywhere in the main window, Ctrl+T takes the keyboard to the subtitle text box and Ctrl+L to the destination list.</source>
+        <translation>Von überall im Hauptfenster bringt Strg+T die Tastatur in das Textfeld des Untertitels und Strg+L in die Zielliste.</translation>
+    </message>
+</context>
+<context>
+    <name>lintaro::UpDown</name>
+    <message>
+        <source>Increase</source>
+        <translation>Erhöhen</translation>
+    </message>
+    <message>
+        <source>Increase %1</source>
+        <translation>%1 erhöhen</translation>
+    </message>
+    <message>
+        <source>Decrease</source>
+        <translation>Verringern</translation>
+    </message>
+    <message>
+        <source>Decrease %1</source>
+        <translation>%1 verringern</translation>
     </message>
 </context>
 </TS>

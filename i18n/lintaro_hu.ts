@@ -154,6 +154,12 @@ Létre szeretné hozni?</translation>
         <source>Print Setup</source>
         <translation>Nyomtatóbeállítás</translation>
     </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>A(z) %1 már létezik.
+Szeretné lecserélni?</translation>
+    </message>
 </context>
 <context>
     <name>Error</name>
@@ -244,6 +250,20 @@ Létre szeretné hozni?</translation>
     <message>
         <source>The subtitle list is too large</source>
         <translation>A feliratlista túl nagy</translation>
+    </message>
+</context>
+<context>
+    <name>RulerMarker</name>
+    <message numerus="yes">
+        <source>%n points</source>
+        <comment>the marker&apos;s value</comment>
+        <translation>
+            <numerusform>%n pont</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>In points from the left end of the ruler</source>
+        <translation>Pontban, a vonalzó bal végétől mérve</translation>
     </message>
 </context>
 <context>
@@ -791,6 +811,74 @@ Sajnos a(z) %1 nem érvényes képkockasebesség. Próbálja meg módosítani a 
             <numerusform>%n kimeneti sor sikeresen elkészült %1 másodperc alatt.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Deleted destination row %1.</source>
+        <translation>%1. célsor törölve.</translation>
+    </message>
+    <message>
+        <source>The edit fields still hold the deleted row.</source>
+        <translation>A szerkesztőmezőkben még a törölt sor van.</translation>
+    </message>
+    <message>
+        <source>Selected, not loaded: destination row %1: %2, %3, %4</source>
+        <translation>Kijelölve, de nincs betöltve: %1. célsor: %2, %3, %4</translation>
+    </message>
+    <message>
+        <source>Nothing to modify: no destination row is selected.</source>
+        <translation>Nincs mit módosítani: nincs kijelölt célsor.</translation>
+    </message>
+    <message>
+        <source>Nothing to modify: the Start field is empty.</source>
+        <translation>Nincs mit módosítani: a Kezdet mező üres.</translation>
+    </message>
+    <message>
+        <source>Nothing to modify: the text is empty.</source>
+        <translation>Nincs mit módosítani: a szöveg üres.</translation>
+    </message>
+    <message>
+        <source>Modified destination row %1.</source>
+        <translation>%1. célsor módosítva.</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation>Betöltés</translation>
+    </message>
+    <message>
+        <source>Source Character Encoding</source>
+        <translation>Forrás karakterkódolása</translation>
+    </message>
+    <message>
+        <source>Modify is not available now: choose a destination row first.</source>
+        <translation>A Módosítás most nem érhető el: előbb jelöljön ki egy célsort.</translation>
+    </message>
+    <message>
+        <source>Delete is not available now: choose a destination row first.</source>
+        <translation>A Törlés most nem érhető el: előbb jelöljön ki egy célsort.</translation>
+    </message>
+    <message>
+        <source>Add is not available now.</source>
+        <translation>A Hozzáadás most nem érhető el.</translation>
+    </message>
+    <message>
+        <source>Nothing to undo.</source>
+        <translation>Nincs mit visszavonni.</translation>
+    </message>
+    <message>
+        <source>Nothing to redo.</source>
+        <translation>Nincs mit újra végrehajtani.</translation>
+    </message>
+    <message>
+        <source>Apply new LB was stopped: the destination list is as it was.</source>
+        <translation>Az Új sortörés leállt: a céllista változatlan maradt.</translation>
+    </message>
+    <message>
+        <source>Options shown.</source>
+        <translation>Opciók megjelenítve.</translation>
+    </message>
+    <message>
+        <source>Options hidden.</source>
+        <translation>Opciók elrejtve.</translation>
+    </message>
 </context>
 <context>
     <name>lintaro::FindReplaceDialog</name>
@@ -848,6 +936,10 @@ Sajnos a(z) %1 nem érvényes képkockasebesség. Próbálja meg módosítani a 
     <message>
         <source>No row selected</source>
         <translation>Nincs kijelölt sor</translation>
+    </message>
+    <message>
+        <source>Row %1 selected: %2</source>
+        <translation>%1. sor kijelölve: %2</translation>
     </message>
 </context>
 <context>
@@ -1099,6 +1191,57 @@ E-mail: zivozir.iruzo@example.org</translation>
     <message>
         <source>View &gt; Move the Ruler Marker gives the ruler&apos;s marker to the keyboard while &apos;Add new line at Ruler&apos; is checked: the Left and Right arrows move it (with Shift by 10), Home and End to either end; Escape or Enter goes back.</source>
         <translation>A Nézet &gt; Vonalzójelölő mozgatása a billentyűzetre bízza a vonalzó jelölőjét, amíg a „Sortörés a vonalzónál” be van jelölve: a balra és a jobbra nyíl mozgatja (Shifttel 10-esével), a Home és az End a két végére viszi; az Escape vagy az Enter visszalép.</translation>
+    </message>
+    <message>
+        <source>They have second keys too (see Keys below).</source>
+        <translation>Ezeknek második billentyűparancsuk is van (lásd lent: Billentyűparancsok).</translation>
+    </message>
+    <message>
+        <source>Undo and Redo</source>
+        <translation>Visszavonás és újra végrehajtás</translation>
+    </message>
+    <message>
+        <source>Edit &gt; Undo (Ctrl+Z) takes back what the last command did to the lists, one step per command: Modify, Add, Delete, Replace, Replace All, Apply new LB, Apply to Dest., Copy Dest to Src and Load Destination. Edit &gt; Redo (Ctrl+Y or Ctrl+Shift+Z) does it again. The menu names the step, the destination list selects the first row it changed, and the status bar says what was undone.</source>
+        <translation>A Szerkesztés &gt; Visszavonás (Ctrl+Z) visszavonja, amit az utolsó parancs a listákon végzett, parancsonként egy lépést: „Módosítás”, „Hozzáadás”, „Törlés”, „Csere”, „Összes cseréje”, „Új sortörés”, „Átvitel a célba”, „Cél a forrásba” és „Cél betöltése”. A Szerkesztés &gt; Újra (Ctrl+Y vagy Ctrl+Shift+Z) ismét végrehajtja. A menü megnevezi a lépést, a céllista kijelöli az első sort, amelyet a lépés megváltoztatott, és az állapotsor kiírja, mi lett visszavonva.</translation>
+    </message>
+    <message>
+        <source>In the edit fields and the text box the keys first undo your own typing there, then the steps of the lists.</source>
+        <translation>A szerkesztőmezőkben és a szövegmezőben ezek a billentyűk először az ott begépelt szöveget vonják vissza, azután a listák lépéseit.</translation>
+    </message>
+    <message>
+        <source>Load Destination</source>
+        <translation>Cél betöltése</translation>
+    </message>
+    <message>
+        <source>To go on with a translation saved earlier, load the original with &apos;Load from File&apos;, then the translation with &apos;Load Destination from File&apos; in the File menu. Only the destination list changes: the source list, the options and the re-timing stay as they are, and each list shows its own file in its own code page. &apos;Save to File&apos; then offers the translation&apos;s own file.</source>
+        <translation>Egy korábban mentett fordítás folytatásához töltse be az eredetit a Fájl menü „Betöltés fájlból” parancsával, majd a fordítást a „Cél betöltése fájlból” parancsával. Csak a céllista változik: a forráslista, az opciók és az időzítés változatlan marad, és mindegyik lista a saját fájlját mutatja, a saját kódlapjával. A „Mentés fájlba” ezután a fordítás saját fájlját ajánlja fel.</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Billentyűparancsok</translation>
+    </message>
+    <message>
+        <source>From anywhere in the main window, Ctrl+T takes the keyboard to the subtitle text box and Ctrl+L to the destination list.</source>
+        <translation>A főablak bármely pontjáról a Ctrl+T a felirat szövegmezőjébe, a Ctrl+L pedig a céllistába viszi a billentyűzetet.</translation>
+    </message>
+</context>
+<context>
+    <name>lintaro::UpDown</name>
+    <message>
+        <source>Increase</source>
+        <translation>Növelés</translation>
+    </message>
+    <message>
+        <source>Increase %1</source>
+        <translation>%1 növelése</translation>
+    </message>
+    <message>
+        <source>Decrease</source>
+        <translation>Csökkentés</translation>
+    </message>
+    <message>
+        <source>Decrease %1</source>
+        <translation>%1 csökkentése</translation>
     </message>
 </context>
 </TS>

@@ -154,6 +154,12 @@ Do you want to create it?</source>
         <source>Print Setup</source>
         <translation>Настройка принтера</translation>
     </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>Файл %1 уже существует.
+Заменить его?</translation>
+    </message>
 </context>
 <context>
     <name>Error</name>
@@ -244,6 +250,22 @@ Do you want to create it?</source>
     <message>
         <source>The subtitle list is too large</source>
         <translation>Список субтитров слишком велик</translation>
+    </message>
+</context>
+<context>
+    <name>RulerMarker</name>
+    <message numerus="yes">
+        <source>%n points</source>
+        <comment>the marker&apos;s value</comment>
+        <translation>
+            <numerusform>%n пункт</numerusform>
+            <numerusform>%n пункта</numerusform>
+            <numerusform>%n пунктов</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>In points from the left end of the ruler</source>
+        <translation>В пунктах от левого края линейки</translation>
     </message>
 </context>
 <context>
@@ -807,6 +829,74 @@ Sorry, %1 is not a valid framerate number. Try to change decimal separator (use 
             <numerusform>За %1 с успешно создано %n строк целевых субтитров.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Deleted destination row %1.</source>
+        <translation>Целевая строка %1 удалена.</translation>
+    </message>
+    <message>
+        <source>The edit fields still hold the deleted row.</source>
+        <translation>В полях редактирования осталась удалённая строка.</translation>
+    </message>
+    <message>
+        <source>Selected, not loaded: destination row %1: %2, %3, %4</source>
+        <translation>Выбрана, но не загружена: целевая строка %1: %2, %3, %4</translation>
+    </message>
+    <message>
+        <source>Nothing to modify: no destination row is selected.</source>
+        <translation>Нечего изменять: целевая строка не выбрана.</translation>
+    </message>
+    <message>
+        <source>Nothing to modify: the Start field is empty.</source>
+        <translation>Нечего изменять: поле «Начало» пустое.</translation>
+    </message>
+    <message>
+        <source>Nothing to modify: the text is empty.</source>
+        <translation>Нечего изменять: текст пуст.</translation>
+    </message>
+    <message>
+        <source>Modified destination row %1.</source>
+        <translation>Целевая строка %1 изменена.</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation>Загрузка</translation>
+    </message>
+    <message>
+        <source>Source Character Encoding</source>
+        <translation>Кодировка исходных субтитров</translation>
+    </message>
+    <message>
+        <source>Modify is not available now: choose a destination row first.</source>
+        <translation>Команда «Изменить» сейчас недоступна: сначала выберите целевую строку.</translation>
+    </message>
+    <message>
+        <source>Delete is not available now: choose a destination row first.</source>
+        <translation>Команда «Удалить» сейчас недоступна: сначала выберите целевую строку.</translation>
+    </message>
+    <message>
+        <source>Add is not available now.</source>
+        <translation>Команда «Добавить» сейчас недоступна.</translation>
+    </message>
+    <message>
+        <source>Nothing to undo.</source>
+        <translation>Нечего отменять.</translation>
+    </message>
+    <message>
+        <source>Nothing to redo.</source>
+        <translation>Нечего повторять.</translation>
+    </message>
+    <message>
+        <source>Apply new LB was stopped: the destination list is as it was.</source>
+        <translation>«Новый перенос» остановлен: целевой список не изменился.</translation>
+    </message>
+    <message>
+        <source>Options shown.</source>
+        <translation>Опции показаны.</translation>
+    </message>
+    <message>
+        <source>Options hidden.</source>
+        <translation>Опции скрыты.</translation>
+    </message>
 </context>
 <context>
     <name>lintaro::FindReplaceDialog</name>
@@ -864,6 +954,10 @@ Sorry, %1 is not a valid framerate number. Try to change decimal separator (use 
     <message>
         <source>No row selected</source>
         <translation>Строка не выбрана</translation>
+    </message>
+    <message>
+        <source>Row %1 selected: %2</source>
+        <translation>Выбрана строка %1: %2</translation>
     </message>
 </context>
 <context>
@@ -1115,6 +1209,57 @@ Zivozir Ovivarav Iruzo
     <message>
         <source>View &gt; Move the Ruler Marker gives the ruler&apos;s marker to the keyboard while &apos;Add new line at Ruler&apos; is checked: the Left and Right arrows move it (with Shift by 10), Home and End to either end; Escape or Enter goes back.</source>
         <translation>Вид &gt; Переместить маркер линейки передаёт управление маркером линейки клавиатуре, пока включён флажок «Перенос по линейке»: стрелки влево и вправо перемещают его (с Shift — на 10), Home и End — к одному или другому краю; Escape или Enter возвращают обратно.</translation>
+    </message>
+    <message>
+        <source>They have second keys too (see Keys below).</source>
+        <translation>У них есть и вторые сочетания клавиш (см. ниже раздел «Сочетания клавиш»).</translation>
+    </message>
+    <message>
+        <source>Undo and Redo</source>
+        <translation>Отмена и повтор</translation>
+    </message>
+    <message>
+        <source>Edit &gt; Undo (Ctrl+Z) takes back what the last command did to the lists, one step per command: Modify, Add, Delete, Replace, Replace All, Apply new LB, Apply to Dest., Copy Dest to Src and Load Destination. Edit &gt; Redo (Ctrl+Y or Ctrl+Shift+Z) does it again. The menu names the step, the destination list selects the first row it changed, and the status bar says what was undone.</source>
+        <translation>Правка &gt; Отменить (Ctrl+Z) отменяет то, что последняя команда сделала со списками, по одному шагу на команду: «Изменение», «Добавление», «Удаление», «Замена», «Замена всех», «Новый перенос», «Перенос в целевые», «Из целевых в исходные» и «Загрузка целевых». Правка &gt; Повторить (Ctrl+Y или Ctrl+Shift+Z) выполняет шаг снова. Меню называет шаг, в целевом списке выделяется первая изменённая им строка, а строка состояния сообщает, что было отменено.</translation>
+    </message>
+    <message>
+        <source>In the edit fields and the text box the keys first undo your own typing there, then the steps of the lists.</source>
+        <translation>В полях редактирования и в текстовом поле эти клавиши сначала отменяют то, что вы в них ввели, а затем шаги списков.</translation>
+    </message>
+    <message>
+        <source>Load Destination</source>
+        <translation>Загрузка целевых субтитров</translation>
+    </message>
+    <message>
+        <source>To go on with a translation saved earlier, load the original with &apos;Load from File&apos;, then the translation with &apos;Load Destination from File&apos; in the File menu. Only the destination list changes: the source list, the options and the re-timing stay as they are, and each list shows its own file in its own code page. &apos;Save to File&apos; then offers the translation&apos;s own file.</source>
+        <translation>Чтобы продолжить перевод, сохранённый ранее, загрузите оригинал командой «Загрузить из файла», а затем перевод командой «Загрузить целевые из файла» в меню «Файл». Изменится только целевой список: исходный список, опции и пересчёт времени останутся прежними, и каждый список покажет свой файл в своей кодовой странице. Затем «Сохранить в файл» предложит файл самого перевода.</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Сочетания клавиш</translation>
+    </message>
+    <message>
+        <source>From anywhere in the main window, Ctrl+T takes the keyboard to the subtitle text box and Ctrl+L to the destination list.</source>
+        <translation>Из любого места главного окна Ctrl+T переводит фокус клавиатуры в текстовое поле субтитра, а Ctrl+L — в целевой список.</translation>
+    </message>
+</context>
+<context>
+    <name>lintaro::UpDown</name>
+    <message>
+        <source>Increase</source>
+        <translation>Увеличить</translation>
+    </message>
+    <message>
+        <source>Increase %1</source>
+        <translation>%1: увеличить</translation>
+    </message>
+    <message>
+        <source>Decrease</source>
+        <translation>Уменьшить</translation>
+    </message>
+    <message>
+        <source>Decrease %1</source>
+        <translation>%1: уменьшить</translation>
     </message>
 </context>
 </TS>
