@@ -204,8 +204,8 @@ void TForm1::createMenu() {
     mdel->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Delete),
                         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Delete)});
     mundo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
-    mredo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y),
-                         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    mredo->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
     mundo->setEnabled(false);
     mredo->setEnabled(false);
     for (QAction* a : {mundo, mredo, mmod, madd, mdel})
@@ -227,6 +227,8 @@ void TForm1::createMenu() {
     RulerMargin1->setEnabled(false);
     separator(View1, "N6");
     createCodePageMenu();
+
+    createVideoMenu();
 
     Help1 = menu("Help1", tr("&Help"));
     SomeHelp1 = item(Help1, "SomeHelp1", tr("Some &Help..."));
@@ -534,6 +536,7 @@ void TForm1::bindEvents() {
     bind(SomeHelp1, &QAction::triggered, &TForm1::SomeHelp1Click);
     bind(About1, &QAction::triggered, &TForm1::About1Click);
     bind(RulerMargin1, &QAction::triggered, &TForm1::RulerMargin1Click);
+    bindVideoEvents();
 
     bind(CutButton, &QToolButton::clicked, &TForm1::CutButtonClick);
     bind(CopyButton, &QToolButton::clicked, &TForm1::CopyButtonClick);
@@ -600,7 +603,9 @@ MsgAnswer TForm1::ask(MsgKind kind, const QString& text, MsgButtons buttons) {
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride)
-        if (handleEditShortcut(watched, event) || handleUndoKeys(watched, event)) return true;
+        if (handleEditShortcut(watched, event) || handleUndoKeys(watched, event) ||
+            handleVideoShortcut(watched, event))
+            return true;
     if (watched == RightInd && (handleRulerMouse(watched, event) || handleRulerKey(event)))
         return true;
     if (handleFileDrop(watched, event)) return true;
