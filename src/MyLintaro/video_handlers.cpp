@@ -107,6 +107,10 @@ void TForm1::bindVideoEvents() {
         updateVideoActions();
         if (videoOpen()) guarded([this] { showSelectedRowFrame(); });
     });
+    // A click on the row already selected shows its start again.
+    connect(OutPrint, &SubtitleView::leftClicked, this, [this] {
+        if (videoOpen()) guarded([this] { showSelectedRowFrame(); });
+    });
     // Every change to the destination shows over the picture at once.
     const auto changed = [this] {
         video->coverStale = true;

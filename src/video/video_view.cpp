@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
+#include <QOpenGLFunctions>
 #include <QOpenGLWidget>
 #include <QPainter>
 #include <QVBoxLayout>
@@ -69,29 +70,44 @@ protected:
     }
 
     void paintGL() override {
-        QPainter painter(this);
-        if (render_) {
-            painter.beginNativePainting();
-            const qreal ratio = devicePixelRatioF();
-            mpv_opengl_fbo fbo{int(defaultFramebufferObject()), int(width() * ratio),
-                               int(height() * ratio), 0};
-            int flip = 1;
-            mpv_render_param params[] = {{MPV_RENDER_PARAM_OPENGL_FBO, &fbo},
-                                         {MPV_RENDER_PARAM_FLIP_Y, &flip},
-                                         {MPV_RENDER_PARAM_INVALID, nullptr}};
-            mpv_render_context_render(render_, params);
-            painter.endNativePainting();
-        } else {
-            painter.fillRect(rect(), Qt::black);
+        if (!render_) {
+            context()->functions()->glClearColor(0, 0, 0, 1);
+            context()->functions()->glClear(GL_COLOR_BUFFER_BIT);
+            return;
         }
-        PaintSubtitles(painter, view_->pictureRect(), view_->subtitles_);
-        painter.end();
+        const qreal ratio = devicePixelRatioF();
+        mpv_opengl_fbo fbo{int(defaultFramebufferObject()), int(width() * ratio),
+                           int(height() * ratio), 0};
+        int flip = 1;
+        mpv_render_param params[] = {{MPV_RENDER_PARAM_OPENGL_FBO, &fbo},
+                                     {MPV_RENDER_PARAM_FLIP_Y, &flip},
+                                     {MPV_RENDER_PARAM_INVALID, nullptr}};
+        mpv_render_context_render(render_, params);
         emit view_->pictureRendered();
     }
 
 private:
     VideoView* view_;
     mpv_render_context* render_ = nullptr;
+};
+
+// The subtitles over the OpenGL picture: a transparent widget above it, composed with it.
+class VideoView::SubtitleLayer : public QWidget {
+public:
+    explicit SubtitleLayer(VideoView* view) : QWidget(view), view_(view) {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setAttribute(Qt::WA_NoSystemBackground);
+        setAttribute(Qt::WA_TranslucentBackground);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        PaintSubtitles(painter, view_->pictureRect(), view_->subtitles_);
+    }
+
+private:
+    VideoView* view_;
 };
 
 VideoView::VideoView(QWidget* parent) : QWidget(parent), player_(std::make_unique<VideoPlayer>()) {
@@ -102,6 +118,9 @@ VideoView::VideoView(QWidget* parent) : QWidget(parent), player_(std::make_uniqu
         auto* layout = new QVBoxLayout(this);
         layout->setContentsMargins(0, 0, 0, 0);
         layout->addWidget(gl_);
+        layer_ = new SubtitleLayer(this);
+        layer_->setGeometry(rect());
+        layer_->raise();
         return;
     }
     mpv_render_param params[] = {
@@ -130,6 +149,8 @@ VideoView::VideoView(QWidget* parent) : QWidget(parent), player_(std::make_uniqu
 
 VideoView::~VideoView() {
     // The render contexts go before the player they render from.
+    delete layer_;
+    layer_ = nullptr;
     delete gl_;
     gl_ = nullptr;
     if (software_) {
@@ -189,6 +210,7 @@ void VideoView::paintEvent(QPaintEvent*) {
 
 void VideoView::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
+    if (layer_) layer_->setGeometry(rect());
     if (software_) renderSoftware();
 }
 

@@ -41,11 +41,14 @@ protected:
 
 private:
     class GlPicture;
+    class SubtitleLayer;
     friend class GlPicture;
+    friend class SubtitleLayer;
     void renderSoftware();
 
     std::unique_ptr<VideoPlayer> player_;
     GlPicture* gl_ = nullptr;
+    SubtitleLayer* layer_ = nullptr;
     mpv_render_context* software_ = nullptr;
     QImage image_;
     QStringList subtitles_;

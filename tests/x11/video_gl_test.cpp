@@ -64,6 +64,8 @@ TEST(VideoUnderX11, OpenGLShowsExactFramesAndTheText) {
     form->findChild<QAction*>("VideoPrevFrame1")->trigger();
     form->findChild<QAction*>("VideoPrevFrame1")->trigger();
     ASSERT_TRUE(shows(22));
+    list->selectRow(1);
+    ASSERT_TRUE(shows(48));
     list->selectRow(0);
     ASSERT_TRUE(shows(23));
     QTRY_COMPARE(view->subtitles(), QStringList{"over the picture"});
