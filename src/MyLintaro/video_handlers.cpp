@@ -26,6 +26,7 @@
 #include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QStyle>
@@ -50,7 +51,8 @@ QStringList VideoFilters() {
 
 void TForm1::createVideoMenu() {
     video = std::make_unique<VideoState>();
-    Video1 = new QMenu(tr("Vi&deo"), MainMenu1);
+    // Alt+I: Alt+D is the Delete button's.
+    Video1 = new QMenu(tr("V&ideo"), MainMenu1);
     MainMenu1->addMenu(Video1);
     Video1->setObjectName("Video1");
     Video1->menuAction()->setObjectName("Video1Action");
@@ -193,6 +195,11 @@ void TForm1::fitWindowToVideo() {
     // Whatever the separator takes: the lists and the fields keep their width.
     if (centralWidget()->width() != kClientWidth)
         setFixedSize(width() + kClientWidth - centralWidget()->width(), height);
+    // A window that grew past the screen's edge moves back onto it.
+    if (!isVisible() || !screen()) return;
+    const QRect screenArea = screen()->availableGeometry();
+    const int over = frameGeometry().right() - screenArea.right();
+    if (over > 0) move(std::max(screenArea.left(), x() - over), y());
 }
 
 void TForm1::openVideo(const QString& fileName) {

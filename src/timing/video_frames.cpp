@@ -20,6 +20,13 @@ int64_t FrameAtSeconds(double seconds, double fps) {
     return static_cast<int64_t>(std::floor(seconds * fps + 0.5));
 }
 
+int64_t FrameAfterSeek(double seconds, double fps, int64_t asked) {
+    const double frames = seconds * fps;
+    const double n = static_cast<double>(asked);
+    if (frames >= n - 0.5 - 1e-6 && frames < n + 0.5) return asked;
+    return FrameAtSeconds(seconds, fps);
+}
+
 bool OnFrameGrid(double seconds, double fps) {
     const double frames = seconds * fps;
     return std::fabs(frames - std::floor(frames + 0.5)) <= 0.25;

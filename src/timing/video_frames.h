@@ -21,6 +21,12 @@ double FrameSeekSeconds(int64_t frame, double fps);
 // never below 0.
 int64_t FrameAtSeconds(double seconds, double fps);
 
+// The frame shown after a seek to frame `asked`, from the player's position: `asked` when the
+// position lies in the half-frame window the seek aimed at, from (asked - 1/2) / fps (the seek's
+// own target, which a player reports where it has no frame time, as at the end) up to the middle
+// of the next frame; otherwise the frame at that time.
+int64_t FrameAfterSeek(double seconds, double fps, int64_t asked);
+
 // Whether a time lies on a frame's time of a constant-rate video (within a quarter frame).
 bool OnFrameGrid(double seconds, double fps);
 

@@ -137,7 +137,7 @@ struct ProbePlayer {
         if (mpv_command(mpv, args) < 0) return -1;
         bool ended = false;
         if (wait(MPV_EVENT_PLAYBACK_RESTART, path, ended) != MPV_EVENT_PLAYBACK_RESTART) return -1;
-        return FrameAtSeconds(DoubleProperty(mpv, "time-pos"), fps);
+        return FrameAfterSeek(DoubleProperty(mpv, "time-pos"), fps, frame);
     }
 };
 
@@ -304,8 +304,11 @@ void VideoPlayer::drainEvents() {
             if (open_) startingUp_ = true;
             break;
         case MPV_EVENT_PLAYBACK_RESTART: {
-            const int64_t shown = std::min(
-                FrameAtSeconds(DoubleProperty(mpv_, "time-pos"), facts_.fps), facts_.lastFrame);
+            const double position = DoubleProperty(mpv_, "time-pos");
+            const int64_t asked = startingUp_ ? 0 : seeking_;
+            const int64_t shown = std::min(asked >= 0 ? FrameAfterSeek(position, facts_.fps, asked)
+                                                      : FrameAtSeconds(position, facts_.fps),
+                                           facts_.lastFrame);
             if (startingUp_) {
                 startingUp_ = false;
                 loaded_ = true;
@@ -318,7 +321,6 @@ void VideoPlayer::drainEvents() {
                 break;
             }
             if (seeking_ < 0) break;
-            const int64_t asked = seeking_;
             seeking_ = -1;
             if (shown != asked && !facts_.variableRate) {
                 facts_.variableRate = true;

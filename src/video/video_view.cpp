@@ -27,6 +27,25 @@ bool VideoCanUseOpenGL() {
     return context.makeCurrent(&surface);
 }
 
+// The subtitles over the OpenGL picture: a transparent widget above it, composed with it.
+class VideoView::SubtitleLayer : public QWidget {
+public:
+    explicit SubtitleLayer(VideoView* view) : QWidget(view), view_(view) {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setAttribute(Qt::WA_NoSystemBackground);
+        setAttribute(Qt::WA_TranslucentBackground);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        PaintSubtitles(painter, view_->pictureRect(), view_->subtitles_);
+    }
+
+private:
+    VideoView* view_;
+};
+
 // The OpenGL picture: libmpv renders into the widget's framebuffer, then the subtitles are
 // painted over it.
 class VideoView::GlPicture : public QOpenGLWidget {
@@ -83,31 +102,16 @@ protected:
                                      {MPV_RENDER_PARAM_FLIP_Y, &flip},
                                      {MPV_RENDER_PARAM_INVALID, nullptr}};
         mpv_render_context_render(render_, params);
+        // The window composes the subtitles over the new picture again.
+        if (view_->layer_)
+            QMetaObject::invokeMethod(
+                view_->layer_, [layer = view_->layer_] { layer->update(); }, Qt::QueuedConnection);
         emit view_->pictureRendered();
     }
 
 private:
     VideoView* view_;
     mpv_render_context* render_ = nullptr;
-};
-
-// The subtitles over the OpenGL picture: a transparent widget above it, composed with it.
-class VideoView::SubtitleLayer : public QWidget {
-public:
-    explicit SubtitleLayer(VideoView* view) : QWidget(view), view_(view) {
-        setAttribute(Qt::WA_TransparentForMouseEvents);
-        setAttribute(Qt::WA_NoSystemBackground);
-        setAttribute(Qt::WA_TranslucentBackground);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        PaintSubtitles(painter, view_->pictureRect(), view_->subtitles_);
-    }
-
-private:
-    VideoView* view_;
 };
 
 VideoView::VideoView(QWidget* parent) : QWidget(parent), player_(std::make_unique<VideoPlayer>()) {

@@ -31,6 +31,13 @@ TEST(VideoFrames, SeekTargetAndReadBackAgreeForAnHour) {
         }
     }
     EXPECT_EQ(FrameAtSeconds(-0.01, 25), 0);
+    // After a seek: the seek's own target and the frame's time both read as the frame asked for.
+    for (const int64_t n : {1, 299, 100000}) {
+        EXPECT_EQ(FrameAfterSeek(FrameSeekSeconds(n, 25), 25, n), n);
+        EXPECT_EQ(FrameAfterSeek(n / 25.0, 25, n), n);
+        EXPECT_EQ(FrameAfterSeek((n + 1) / 25.0, 25, n), n + 1);
+        EXPECT_EQ(FrameAfterSeek((n - 1) / 25.0, 25, n), n - 1);
+    }
     EXPECT_TRUE(OnFrameGrid(0.04, 25));
     EXPECT_FALSE(OnFrameGrid(0.02, 25));
 }

@@ -109,7 +109,7 @@ TEST_F(VideoTest, WithoutAVideoNothingOfItExists) {
         names << a->objectName();
     EXPECT_EQ(names, (QStringList{"File1Action", "Edit1Action", "View1Action", "Video1Action",
                                   "Help1Action"}));
-    EXPECT_EQ(action("Video1Action")->text(), "Vi&deo");
+    EXPECT_EQ(action("Video1Action")->text(), "V&ideo");
     EXPECT_TRUE(action("OpenVideo1")->isEnabled());
     for (const char* name :
          {"CloseVideo1", "VideoPlay1", "VideoNextFrame1", "VideoPrevFrame1", "VideoSetStart1",
@@ -126,6 +126,14 @@ TEST_F(VideoTest, WithoutAVideoNothingOfItExists) {
         keys.insert(key.toString());
     }
     EXPECT_EQ(keys.size(), 7);
+    // The menu's access key leaves Alt+D to the Delete button.
+    setDestination(withTexts({"a", "b"}));
+    showActive();
+    form->findChild<lintaro::SubtitleView*>("OutPrint")->selectRow(0);
+    form->OutPrintClick();
+    dialogs.answers.push_back(lintaro::MsgAnswer::Yes);
+    QTest::keyClick(find("zac"), Qt::Key_D, Qt::AltModifier);
+    QTRY_COMPARE(form->outModel()->count(), 1u);
 }
 
 struct ClipCase {
