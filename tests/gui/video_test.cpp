@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QDockWidget>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -26,23 +27,41 @@ using lintaro::VideoView;
 
 namespace {
 
-// The clips every test shares, made once.
+// The clips every test shares, made once beside the test program (each test runs in a process
+// of its own) and kept for the next run; the files a test makes go into a scratch folder.
 struct Clips {
     QTemporaryDir dir;
     QString clip25, clip23, variable, audioOnly, truncated, text, error;
     Clips() {
-        clip25 = dir.filePath("clip25.mp4");
-        clip23 = dir.filePath("clip23.mkv");
-        variable = dir.filePath("variable.mp4");
-        audioOnly = dir.filePath("tone.m4a");
+        const QString kept = QCoreApplication::applicationDirPath() + "/video-clips";
+        QDir().mkpath(kept);
+        clip25 = kept + "/clip25.mp4";
+        clip23 = kept + "/clip23.mkv";
+        variable = kept + "/variable.mp4";
+        audioOnly = kept + "/tone.m4a";
         truncated = dir.filePath("truncated.mkv");
         text = dir.filePath("notes.mp4");
-        error = MakeClip(clip25, "25", 12);
-        if (error.isEmpty()) error = MakeClip(clip23, "24000/1001", 12);
-        if (error.isEmpty()) error = MakeClip(variable, "25", 4, "320x240", "vfr");
+        const auto make = [this](const QString& path, const QString& rate, int seconds,
+                                 const QString& mode) {
+            if (!error.isEmpty() || QFileInfo::exists(path)) return;
+            const QString partial = QString("%1.%2.%3")
+                                        .arg(path)
+                                        .arg(QCoreApplication::applicationPid())
+                                        .arg(QFileInfo(path).suffix());
+            error = MakeClip(partial, rate, seconds, "320x240", mode);
+            if (error.isEmpty()) QFile::rename(partial, path);
+        };
+        make(clip25, "25", 12, "cfr");
+        make(clip23, "24000/1001", 12, "cfr");
+        make(variable, "25", 4, "vfr");
         if (!error.isEmpty()) return;
-        QProcess::execute("ffmpeg", {"-nostdin", "-loglevel", "error", "-y", "-f", "lavfi", "-i",
-                                     "sine=duration=2", "-c:a", "aac", audioOnly});
+        if (!QFileInfo::exists(audioOnly)) {
+            const QString partial =
+                QString("%1.%2.m4a").arg(audioOnly).arg(QCoreApplication::applicationPid());
+            QProcess::execute("ffmpeg", {"-nostdin", "-loglevel", "error", "-y", "-f", "lavfi",
+                                         "-i", "sine=duration=2", "-c:a", "aac", partial});
+            QFile::rename(partial, audioOnly);
+        }
         // The header and the tracks, and the start of the first cluster, but not one frame.
         QFile whole(clip23);
         whole.open(QIODevice::ReadOnly);
