@@ -42,9 +42,9 @@ QString Clip() {
     const QString clip = dir + QStringLiteral("/video_720p.mp4");
     if (!QFileInfo::exists(clip)) {
         const int status = QProcess::execute(
-            QStringLiteral("bash"), {QStringLiteral(LINTARO_SOURCE_DIR "/tests/video/make_clip.sh"),
-                                     clip, QStringLiteral("25"), QStringLiteral("30"),
-                                     QStringLiteral("1280x720")});
+            QStringLiteral("bash"),
+            {QStringLiteral(LINTARO_SOURCE_DIR "/tests/video/make_clip.sh"), clip,
+             QStringLiteral("25"), QStringLiteral("30"), QStringLiteral("1280x720")});
         if (status != 0) qFatal("ffmpeg could not make the clip");
     }
     return clip;
@@ -131,7 +131,8 @@ void BM_BareClientSeekToFrame(benchmark::State& state) {
         {MPV_RENDER_PARAM_INVALID, nullptr}};
     mpv_render_context_create(&render, mpv, create);
     static std::atomic<bool> updated;
-    mpv_render_context_set_update_callback(render, [](void*) { updated = true; }, nullptr);
+    mpv_render_context_set_update_callback(
+        render, [](void*) { updated = true; }, nullptr);
     std::vector<unsigned char> pixels(std::size_t(size.width()) * size.height() * 4);
     const auto renderFrame = [&] {
         int area[2] = {size.width(), size.height()};

@@ -3,6 +3,7 @@
 #include "form_fixture.h"
 
 #include "../video/video_clips.h"
+#include "platform/accessibility.h"
 #include "platform/command_line.h"
 #include "video/subtitle_overlay.h"
 #include "video/video_player.h"
@@ -427,6 +428,8 @@ TEST_F(VideoTest, KeysWorkWhereverTheFocusIs) {
     editor->setPlainText("text");
     QTest::keyClick(editor, Qt::Key_F9);
     ASSERT_TRUE(showsFrame(1));
+    // A screen reader hears which frame a step shows.
+    QTRY_COMPARE(form->findChild<lintaro::Announcer*>()->spoken(), "Frame 1");
     QTest::keyClick(editor, Qt::Key_F9);
     ASSERT_TRUE(showsFrame(2));
     QTest::keyClick(editor, Qt::Key_F8);
