@@ -16,6 +16,7 @@ packages=(
   dbus-daemon at-spi2-core
   libcups2-dev cups cups-client cups-bsd printer-driver-cups-pdf poppler-utils
   libhunspell-dev hunspell-en-us hunspell-sl
+  libmpv-dev libqt6opengl6-dev ffmpeg
   dpkg-dev file binutils man-db lintian
 )
 

@@ -229,6 +229,8 @@ void TForm1::createMenu() {
     separator(View1, "N6");
     createCodePageMenu();
 
+    createVideoMenu();
+
     Help1 = menu("Help1", tr("&Help"));
     SomeHelp1 = item(Help1, "SomeHelp1", tr("Some &Help..."));
     separator(Help1, "N5");
@@ -552,6 +554,7 @@ void TForm1::bindEvents() {
     bind(SomeHelp1, &QAction::triggered, &TForm1::SomeHelp1Click);
     bind(About1, &QAction::triggered, &TForm1::About1Click);
     bind(RulerMargin1, &QAction::triggered, &TForm1::RulerMargin1Click);
+    bindVideoEvents();
 
     bind(CutButton, &QToolButton::clicked, &TForm1::CutButtonClick);
     bind(CopyButton, &QToolButton::clicked, &TForm1::CopyButtonClick);
@@ -641,7 +644,9 @@ MsgAnswer TForm1::ask(MsgKind kind, const QString& text, MsgButtons buttons) {
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     if (recordingStep() && holdInput(watched, event)) return true;
     if (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride)
-        if (handleEditShortcut(watched, event) || handleUndoKeys(watched, event)) return true;
+        if (handleEditShortcut(watched, event) || handleUndoKeys(watched, event) ||
+            handleVideoShortcut(watched, event))
+            return true;
     if (watched == RightInd && (handleRulerMouse(watched, event) || handleRulerKey(event)))
         return true;
     if (handleFileDrop(watched, event)) return true;

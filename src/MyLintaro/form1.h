@@ -4,6 +4,7 @@
 // they call lives in the core.
 #include "document/history.h"
 #include "platform/dialogs.h"
+#include "timing/video_frames.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -21,6 +22,7 @@ class QAction;
 class QActionGroup;
 class QCheckBox;
 class QComboBox;
+class QDockWidget;
 class QFrame;
 class QGroupBox;
 class QLabel;
@@ -28,9 +30,11 @@ class QLineEdit;
 class QMenu;
 class QMenuBar;
 class QPushButton;
+class QSlider;
 class QStatusBar;
 class QTextEdit;
 class QToolBar;
+class QTimer;
 class QToolButton;
 
 class RulerMarker;
@@ -49,6 +53,7 @@ class SpellChecker;
 class SpellingHighlighter;
 class StatusPanels;
 class UpDown;
+class VideoView;
 } // namespace lintaro
 
 class TForm1 : public QMainWindow {
@@ -83,6 +88,9 @@ public:
     void loadSource(const QString& fileName);
     // Loads a file as Load Destination loads it, into the destination list only.
     void loadDestination(const QString& fileName);
+    // Opens a video as Open Video opens it, in place of the one open; a file that shows no frame
+    // throws with the reason, changing nothing.
+    void openVideo(const QString& fileName);
 
     // The undo history of the lists (the tests set a small limit on its memory).
     lintaro::History& listHistory() { return *history; }
@@ -158,6 +166,18 @@ public slots:
     // Spelling: the language, the editor's underlines and suggestions, the pass over the list.
     void SpellingClick(QAction* choice);
     void FindMisspelling1Click();
+    // The video.
+    void OpenVideo1Click();
+    void CloseVideo1Click();
+    void VideoPlay1Click();
+    void VideoNextFrame1Click();
+    void VideoPrevFrame1Click();
+    void VideoSetStart1Click();
+    void VideoSetEnd1Click();
+    void VideoSyncPoint1Click();
+    void VideoSyncPoint2Click();
+    void VideoSync1Click();
+    void VideoUseFramerate1Click();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -235,6 +255,23 @@ private:
     bool holdInput(QObject* watched, QEvent* event);
 
     void createMenu();
+    // The Video menu; the dock with the picture is made when the first video opens.
+    void createVideoMenu();
+    void bindVideoEvents();
+    void createVideoDock();
+    bool videoOpen() const;
+    // The window is as wide as its client area plus the video dock beside it.
+    void fitWindowToVideo();
+    void updateVideoActions();
+    void setSyncPoint(int which);
+    // Shows the selected destination row's start frame.
+    void showSelectedRowFrame();
+    // The slider and the label follow the shown frame; the subtitles over it follow soon after.
+    void showVideoFrame();
+    void scheduleVideoSubtitles();
+    void showVideoSubtitles();
+    // The video's keys, wherever the focus is in the window or the floating video dock.
+    bool handleVideoShortcut(QObject* watched, QEvent* event);
     void createCodePageMenu();
     // The Spelling menu, Find Next Misspelling, the underlines and the editor's context menu.
     void createSpelling();
@@ -336,6 +373,25 @@ private:
     QActionGroup* spellingGroup = nullptr;
     QAction *SpellingNone = nullptr, *FindMisspelling1 = nullptr;
     std::shared_ptr<lintaro::SpellChecker> spelling;
+    QMenu* Video1 = nullptr;
+    QAction *OpenVideo1 = nullptr, *CloseVideo1 = nullptr, *VideoPlay1 = nullptr,
+            *VideoNextFrame1 = nullptr, *VideoPrevFrame1 = nullptr, *VideoSetStart1 = nullptr,
+            *VideoSetEnd1 = nullptr, *VideoSyncPoint1 = nullptr, *VideoSyncPoint2 = nullptr,
+            *VideoSync1 = nullptr, *VideoUseFramerate1 = nullptr;
+    // The video dock, its picture, position slider and label: none until a video opens.
+    QDockWidget* videodock = nullptr;
+    lintaro::VideoView* videoview = nullptr;
+    QSlider* videoposition = nullptr;
+    QLabel* videoinfo = nullptr;
+    struct VideoState {
+        FileDialogState dialog;
+        std::optional<lintaro::SyncPoint> point1, point2;
+        // The rows that cover a frame, built again after the destination changed.
+        lintaro::CoverIndex cover;
+        bool coverStale = true;
+        QTimer* subtitleTimer = nullptr;
+    };
+    std::unique_ptr<VideoState> video;
     lintaro::SpellingHighlighter* spellingHighlighter = nullptr;
 
     // Tool bar.

@@ -67,6 +67,14 @@ QString Thelpform::HelpText() {
          QT_TR_NOOP("View > Move the Ruler Marker gives the ruler's marker to the keyboard while "
                     "'Add new line at Ruler' is checked: the Left and Right arrows move it (with "
                     "Shift by 10), Home and End to either end; Escape or Enter goes back.")},
+        {false,
+         QT_TR_NOOP("Video > Open Video shows a film beside the lists, at the selected destination "
+                    "row's start frame, with the destination's text over it. These keys work "
+                    "wherever the focus is: F5 - play or pause, F8 - previous frame, F9 - next "
+                    "frame, F6 - set Start to the frame shown, Shift+F6 - set End to it, Ctrl+1 "
+                    "and Ctrl+2 - sync points 1 and 2 (the selected row's start is to be the frame "
+                    "shown); Video > Synchronise Destination by Sync Points then re-times the "
+                    "whole destination list.")},
         {false, nullptr},
         {false, QT_TR_NOOP("Quick Translation or General Editing Tips:")},
         {false,

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Includes point down the layers only: the core, then the platform, then the subtitle editor's
-# layout and the lists (beside each other), then the windows, then start-up. A folder may
+# layout, the lists and the video (beside each other), then the windows, then start-up. A folder may
 # include itself and the folders named for it here; any other include of the program's own
 # folders fails with the file and the line.
 set -euo pipefail
@@ -12,11 +12,12 @@ declare -A may=(
   [platform]="$core platform"
   [editor]="$core platform editor"
   [lists]="$core platform lists"
+  [video]="$core platform video"
   [tiskanje]="$core platform editor lists tiskanje"
   [help]="$core platform editor lists help"
   [about]="$core platform editor lists about"
-  [MyLintaro]="$core platform editor lists tiskanje help about MyLintaro"
-  [app]="$core platform editor lists tiskanje help about MyLintaro app"
+  [MyLintaro]="$core platform editor lists video tiskanje help about MyLintaro"
+  [app]="$core platform editor lists video tiskanje help about MyLintaro app"
 )
 status=0
 for dir in "$src"/*/; do
