@@ -189,12 +189,15 @@ protected:
 
 private:
     // Records the changes one command makes to a list's rows as one undo step, from its
-    // construction to its end (also when the command fails part-way). A record made while
-    // another runs (Modify runs Delete) joins it; a command that changed nothing leaves no step.
+    // construction to its end. A record made while another runs (Modify runs Delete) joins it;
+    // a command that changed nothing leaves no step. A command is all or nothing: when it ends
+    // with an exception, what it changed so far is taken back and no step is left; when the
+    // history cannot keep the step, the change is taken back and the end of the record throws
+    // (std::bad_alloc), never while another exception is on its way.
     class StepRecord {
     public:
         StepRecord(TForm1& form, lintaro::ListSide side, const char* stepName, bool oneRow);
-        ~StepRecord();
+        ~StepRecord() noexcept(false);
         StepRecord(const StepRecord&) = delete;
         StepRecord& operator=(const StepRecord&) = delete;
         // Takes back what the command changed so far (it was stopped): no step is left.
@@ -203,6 +206,7 @@ private:
     private:
         TForm1& form;
         bool outer = false;
+        int exceptions = 0; // on their way when the record began
         lintaro::HistoryStep step;
     };
     // The one way to replace a whole list: `rows` take the list's place together with the
@@ -228,8 +232,12 @@ private:
     // The attributes that go with the rows of `from` into the other list: the code pages of
     // `from`, the file name the other list already has.
     lintaro::ListAttributes carriedAttributes(lintaro::ListSide from) const;
-    // Adds a finished step to the history (a step it cannot keep empties it).
-    void keepStep(lintaro::HistoryStep step);
+    // Adds a finished step to the history. When the history cannot keep it, this throws with
+    // the history and `step` as they were: the caller takes the change back.
+    void keepStep(lintaro::HistoryStep& step);
+    // After a command was taken back: the destination row selected before it is selected again
+    // (none: no row), with Modify and Delete enabled for it when `rowCommands`.
+    void selectAgain(long long row, bool rowCommands);
     void stepHistory(bool undo);
     // Undo (or Redo) as asked from `widget`: a text field's own typing first, then the lists'.
     void undoFrom(QWidget* widget, bool undo);

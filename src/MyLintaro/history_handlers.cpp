@@ -20,6 +20,8 @@
 #include <QTextEdit>
 #include <QTimer>
 
+#include <exception>
+
 using namespace lintaro;
 
 namespace {
@@ -39,7 +41,7 @@ QString Count(std::size_t n) {
 } // namespace
 
 TForm1::StepRecord::StepRecord(TForm1& form, ListSide side, const char* stepName, bool oneRow)
-    : form(form) {
+    : form(form), exceptions(std::uncaught_exceptions()) {
     if (form.recordingStep()) return;
     outer = true;
     step.name = stepName;
@@ -49,17 +51,33 @@ TForm1::StepRecord::StepRecord(TForm1& form, ListSide side, const char* stepName
     form.model(side)->startRecording(step.edits);
 }
 
-TForm1::StepRecord::~StepRecord() {
+TForm1::StepRecord::~StepRecord() noexcept(false) {
     if (!outer) return;
-    form.model(step.side)->stopRecording();
+    SubtitleModel* list = form.model(step.side);
+    list->stopRecording();
+    // A command that failed part-way (a row that could not be converted, memory that ran out)
+    // leaves the list as it found it, and no step.
+    const bool failed = std::uncaught_exceptions() > exceptions;
     // A command whose rows came out byte for byte as they were (a row stored back as it stood)
     // is no step, and leaves what can be redone as it was.
-    if (step.edits.empty() || form.model(step.side)->list().changesNothing(step.edits)) {
+    if (failed || step.edits.empty() || list->list().changesNothing(step.edits)) {
+        if (failed && !step.edits.empty()) {
+            takeBack();
+            form.selectAgain(step.selectedBefore, step.oneRow);
+        }
         form.runWaitingSteps();
         return;
     }
     step.selectedAfter = form.OutPrint->selectedRow();
-    form.keepStep(std::move(step));
+    try {
+        form.keepStep(step);
+    } catch (...) {
+        // The history could not keep the step: the change goes with it.
+        takeBack();
+        form.selectAgain(step.selectedBefore, step.oneRow);
+        form.runWaitingSteps();
+        throw;
+    }
     form.runWaitingSteps();
 }
 
@@ -67,20 +85,34 @@ void TForm1::StepRecord::takeBack() {
     if (!outer) return;
     SubtitleModel* list = form.model(step.side);
     list->stopRecording();
+    // The list's index kept its room while the record grew: taking the record back needs none.
     list->applyEdits(step.edits, true);
     step.edits = RowEdits();
 }
 
-void TForm1::keepStep(HistoryStep step) {
+void TForm1::keepStep(HistoryStep& step) {
+    history->push(std::move(step));
     // What Undo or Redo said is no longer so once the lists change again.
     if (panelTellsStep) setPanel(0, QString());
-    try {
-        history->push(std::move(step));
-    } catch (...) {
-        // A change the history could not keep: the older steps no longer fit the list.
-        history->clear();
-    }
     updateUndoActions();
+}
+
+void TForm1::selectAgain(long long row, bool rowCommands) {
+    if (row >= 0 && std::size_t(row) < OutModel->count()) {
+        if (row != OutPrint->selectedRow()) {
+            OutPrint->selectRow(int(row));
+            OutPrint->scrollRowIntoView(int(row));
+        }
+        // After a command on one row the row is ready to be changed again, as after a click;
+        // the edit fields keep what was typed.
+        if (rowCommands) {
+            Button5->setEnabled(true);
+            Button6->setEnabled(true);
+        }
+    } else if (OutPrint->selectedRow() >= 0) {
+        OutPrint->selectionModel()->clearSelection();
+    }
+    showListCommands();
 }
 
 bool TForm1::recordingStep() const {
@@ -192,7 +224,15 @@ void TForm1::replaceWholeList(ListSide side, SubtitleList rows, const ListAttrib
     model(side)->exchange(step.other);
     setListAttributes(side, attributes);
     step.selectedAfter = OutPrint->selectedRow();
-    keepStep(std::move(step));
+    try {
+        keepStep(step);
+    } catch (...) {
+        // A change the history cannot keep is not made.
+        model(side)->exchange(step.other);
+        setListAttributes(side, step.otherAttributes);
+        selectAgain(step.selectedBefore, false);
+        throw;
+    }
 }
 
 void TForm1::replaceBothLists(SubtitleList source, const ListAttributes& sourceAttributes,
@@ -218,7 +258,16 @@ void TForm1::replaceBothLists(SubtitleList source, const ListAttributes& sourceA
     setListAttributes(ListSide::Source, sourceAttributes);
     setListAttributes(ListSide::Destination, destinationAttributes);
     step.selectedAfter = OutPrint->selectedRow();
-    keepStep(std::move(step));
+    try {
+        keepStep(step);
+    } catch (...) {
+        InModel->exchange(step.other);
+        OutModel->exchange(step.otherDestination);
+        setListAttributes(ListSide::Source, step.otherAttributes);
+        setListAttributes(ListSide::Destination, step.otherDestinationAttributes);
+        selectAgain(step.selectedBefore, false);
+        throw;
+    }
 }
 
 QWidget* TForm1::fieldWithOwnStep(QWidget* widget, bool undo) const {
@@ -339,8 +388,7 @@ void TForm1::showAfterStep(const HistoryStep& step, bool undo) {
         text = undo ? tr("Undone: %1 (line %2).").arg(name, line)
                     : tr("Redone: %1 (line %2).").arg(name, line);
     } else {
-        const std::size_t n =
-            step.wholeList ? model(step.side)->count() : step.edits.changedRows();
+        const std::size_t n = step.wholeList ? model(step.side)->count() : step.edits.changedRows();
         // The count is written with the locale's digit groups, so it is %2 rather than %n; n
         // chooses the words around it.
         if (undo) {

@@ -4,6 +4,7 @@
 #include "form_fixture.h"
 
 #include "about/about_form.h"
+#include "document/huge_buffer.h"
 #include "help/help_form.h"
 #include "lists/subtitle_view.h"
 
@@ -19,6 +20,7 @@
 
 #include <fstream>
 #include <functional>
+#include <new>
 
 using lintaro::MsgAnswer;
 using lintaro::SavedBytes;
@@ -360,9 +362,102 @@ TEST_F(UndoTest, WhatUndoSaidGoesWithTheNextChangeOfTheLists) {
     EXPECT_EQ(form->panelText(0), "");
     // A command that writes its own message keeps it.
     undo();
-    find("Button3")->setEnabled(true); // as a Load leaves it
+    find("Button3")->setEnabled(true);         // as a Load leaves it
     dialogs.answers.push_back(MsgAnswer::Yes); // Apply replaces the destination
     click("Button3");
     EXPECT_TRUE(form->panelText(0).contains("successfully generated"))
         << form->panelText(0).toStdString();
+}
+
+namespace {
+
+// New mappings of a list's buffer fail from the `failFrom`-th on while a Failing lives.
+int mapsAsked = 0, failFrom = 0;
+
+void FailingMap() {
+    if (mapsAsked++ >= failFrom) throw std::bad_alloc();
+}
+
+struct Failing {
+    explicit Failing(int from) {
+        mapsAsked = 0;
+        failFrom = from;
+        lintaro::HugeBuffer::beforeMap = FailingMap;
+    }
+    ~Failing() { lintaro::HugeBuffer::beforeMap = nullptr; }
+};
+
+} // namespace
+
+// Memory that runs out part-way through a command: the list, the selection and the history are
+// as before it, the user hears why, and the earlier steps still undo.
+TEST_F(UndoTest, ACommandThatFailsPartWayIsTakenBackWhole) {
+    std::vector<SubtitleRow> many;
+    for (int i = 0; i < 3000; ++i)
+        many.push_back({std::to_string(10 * (i + 1)), "", "a row " + std::to_string(i)});
+    struct Case {
+        const char* name;
+        std::vector<SubtitleRow> rows; // none: the fixture's
+        std::function<void()> prepare, command;
+        int failFrom; // the first mapping that fails: later ones fail after earlier rows changed
+    };
+    const Case cases[] = {
+        {"Modify moving its row",
+         {},
+         [&] {
+             clickRow(0);
+             zac->setText("35"); // after row 3: Delete, then Add of the longer row
+             setEditor(QString(int(form->outModel()->list().bufferCapacity()) + 1, 'x'));
+         },
+         [&] { click("Button5"); },
+         0},
+        {"Replace All", many,
+         [&] {
+             clickRow(2);
+             findDialog("row", QString(100, 'r'));
+         },
+         [&] { pressInDialog("ReplaceAllButton"); }, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (&c != cases) {
+            TearDown();
+            SetUp();
+        }
+        if (!c.rows.empty()) setDestination(c.rows);
+        // An earlier step, which the failed command must leave undoable.
+        const std::string earlier(form->outModel()->at(1).text);
+        clickRow(1);
+        setEditor("BETA");
+        click("Button5");
+        c.prepare();
+        const State before = state();
+        const QString undoCaption = caption("mundo");
+        const std::size_t messages = dialogs.messages.size();
+        {
+            const Failing failing(c.failFrom);
+            c.command();
+            EXPECT_GT(mapsAsked, c.failFrom); // the failure came part-way
+        }
+        const State after = state();
+        EXPECT_TRUE(after.dst == before.dst); // (a thousand rows: not printed)
+        EXPECT_TRUE(after.src == before.src);
+        EXPECT_EQ(after.selected, before.selected);
+        EXPECT_EQ(after.start, before.start);
+        EXPECT_EQ(after.text, before.text);
+        ASSERT_EQ(dialogs.messages.size(), messages + 1);
+        EXPECT_TRUE(dialogs.messages.back().errorReport);
+        EXPECT_EQ(caption("mundo").toStdString(), undoCaption.toStdString());
+        EXPECT_FALSE(action("mredo")->isEnabled());
+        EXPECT_EQ(form->outModel()->list().pinnedLines(), 2u); // the earlier step's lines only
+        EXPECT_TRUE(find("Button5")->isEnabled());
+        // The list shows its rows as they are.
+        ASSERT_EQ(out->model()->rowCount(), int(form->outModel()->count()));
+        for (int row : {0, 1, 2})
+            EXPECT_EQ(out->model()->index(row, 2).data().toString().toStdString(),
+                      std::string(form->outModel()->at(std::size_t(row)).text));
+        // The earlier step still comes back whole.
+        undo();
+        EXPECT_EQ(form->outModel()->at(1).text, earlier);
+    }
 }
