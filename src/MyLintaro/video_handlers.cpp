@@ -9,6 +9,7 @@
 #include "platform/accessibility.h"
 #include "platform/busy_cursor.h"
 #include "platform/byte_text.h"
+#include "platform/translations.h"
 #include "timing/conversions.h"
 #include "timing/video_frames.h"
 #include "video/video_player.h"
@@ -304,8 +305,9 @@ void TForm1::VideoSync1Click() {
             OutModel->replace(row, values);
     }
     const QLocale locale;
-    setPanel(0, tr("%1 rows re-timed: factor %2, offset %3 frames.")
-                    .arg(changed.size())
+    //: %n is the number of rows whose frames changed, %1 the factor, %2 the offset in frames.
+    setPanel(0, tr("%n rows re-timed: factor %1, offset %2 frames.", nullptr,
+                   TrCount(changed.size()))
                     .arg(locale.toString(fit.factor, 'f', 6), locale.toString(fit.offset, 'f', 2)));
 }
 
