@@ -251,6 +251,42 @@ Chcete jej nahradit?</translation>
         <source>The subtitle list is too large</source>
         <translation>Seznam titulků je příliš velký</translation>
     </message>
+    <message>
+        <source>The two sync points are on rows that start at the same frame.</source>
+        <translation>Oba synchronizační body jsou na řádcích, které začínají stejným snímkem.</translation>
+    </message>
+    <message>
+        <source>Cannot open video &quot;%1&quot;. It is not a regular file</source>
+        <translation>Video „%1“ nelze otevřít. Nejde o běžný soubor</translation>
+    </message>
+    <message>
+        <source>Cannot open video &quot;%1&quot;. %2</source>
+        <translation>Video „%1“ nelze otevřít. %2</translation>
+    </message>
+    <message>
+        <source>Cannot open video &quot;%1&quot;. It is not a video file</source>
+        <translation>Video „%1“ nelze otevřít. Nejde o videosoubor</translation>
+    </message>
+    <message>
+        <source>Cannot open video &quot;%1&quot;. It has no video track</source>
+        <translation>Video „%1“ nelze otevřít. Nemá stopu videa</translation>
+    </message>
+    <message>
+        <source>Cannot open video &quot;%1&quot;. It ends before its first frame</source>
+        <translation>Video „%1“ nelze otevřít. Končí před svým prvním snímkem</translation>
+    </message>
+    <message>
+        <source>Cannot open video &quot;%1&quot;. Its frame rate is unknown</source>
+        <translation>Video „%1“ nelze otevřít. Jeho snímková frekvence není známa</translation>
+    </message>
+    <message>
+        <source>Cannot open video &quot;%1&quot;. It did not load within a minute</source>
+        <translation>Video „%1“ nelze otevřít. Nenačetlo se do minuty</translation>
+    </message>
+    <message>
+        <source>The video player could not be started</source>
+        <translation>Přehrávač videa nelze spustit</translation>
+    </message>
 </context>
 <context>
     <name>RulerMarker</name>
@@ -897,6 +933,106 @@ Sorry, %1 is not a valid framerate number. Try to change decimal separator (use 
         <source>Options hidden.</source>
         <translation>Možnosti jsou skryty.</translation>
     </message>
+    <message>
+        <source>Video Files (*.mkv *.mp4 *.avi *.webm *.mov *.m4v *.mpg *.mpeg *.ts *.wmv *.ogv)</source>
+        <translation>Videosoubory  (*.mkv *.mp4 *.avi *.webm *.mov *.m4v *.mpg *.mpeg *.ts *.wmv *.ogv)</translation>
+    </message>
+    <message>
+        <source>All Files (*)</source>
+        <translation>Všechny soubory (*)</translation>
+    </message>
+    <message>
+        <source>V&amp;ideo</source>
+        <translation>V&amp;ideo</translation>
+    </message>
+    <message>
+        <source>&amp;Open Video...</source>
+        <translation>&amp;Otevřít video…</translation>
+    </message>
+    <message>
+        <source>&amp;Close Video</source>
+        <translation>Za&amp;vřít video</translation>
+    </message>
+    <message>
+        <source>&amp;Play/Pause</source>
+        <translation>&amp;Přehrát/pozastavit</translation>
+    </message>
+    <message>
+        <source>&amp;Next Frame</source>
+        <translation>&amp;Další snímek</translation>
+    </message>
+    <message>
+        <source>P&amp;revious Frame</source>
+        <translation>Př&amp;edchozí snímek</translation>
+    </message>
+    <message>
+        <source>Set &amp;Start to Current Frame</source>
+        <translation>Nastavit &amp;začátek na aktuální snímek</translation>
+    </message>
+    <message>
+        <source>Set &amp;End to Current Frame</source>
+        <translation>Nastavit &amp;konec na aktuální snímek</translation>
+    </message>
+    <message>
+        <source>Sync Point &amp;1 Here</source>
+        <translation>Synchronizační bod &amp;1 zde</translation>
+    </message>
+    <message>
+        <source>Sync Point &amp;2 Here</source>
+        <translation>Synchronizační bod &amp;2 zde</translation>
+    </message>
+    <message>
+        <source>S&amp;ynchronise Destination by Sync Points</source>
+        <translation>&amp;Synchronizovat cílové titulky podle synchronizačních bodů</translation>
+    </message>
+    <message>
+        <source>Use the Video&apos;s &amp;Frame Rate</source>
+        <translation>Použít snímkovou &amp;frekvenci videa</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Video</translation>
+    </message>
+    <message>
+        <source>Video picture</source>
+        <translation>Obraz videa</translation>
+    </message>
+    <message>
+        <source>Video position</source>
+        <translation>Pozice videa</translation>
+    </message>
+    <message>
+        <source>Video frame and time</source>
+        <translation>Snímek a čas videa</translation>
+    </message>
+    <message>
+        <source>Open Video</source>
+        <translation>Otevřít video</translation>
+    </message>
+    <message>
+        <source>Frame %1</source>
+        <translation>Snímek %1</translation>
+    </message>
+    <message>
+        <source>Sync point %1: destination frame %2 is video frame %3.</source>
+        <translation>Synchronizační bod %1: cílový snímek %2 je snímek videa %3.</translation>
+    </message>
+    <message>
+        <source>Synchronise</source>
+        <translation>synchronizace</translation>
+    </message>
+    <message>
+        <source>%1 rows re-timed: factor %2, offset %3 frames.</source>
+        <translation>Počet řádků s novým časováním: %1 (činitel %2, posun ve snímcích: %3).</translation>
+    </message>
+    <message>
+        <source>Frame %1, %2, %3 fps</source>
+        <translation>Snímek %1, %2, %3 sn./s</translation>
+    </message>
+    <message>
+        <source>The frame rate varies: frame numbers are approximate.</source>
+        <translation>Snímková frekvence se mění: čísla snímků jsou přibližná.</translation>
+    </message>
 </context>
 <context>
     <name>lintaro::FindReplaceDialog</name>
@@ -1241,6 +1377,10 @@ E-mail: zivozir.iruzo@example.org</translation>
     <message>
         <source>From anywhere in the main window, Ctrl+T takes the keyboard to the subtitle text box and Ctrl+L to the destination list.</source>
         <translation>Odkudkoli v hlavním okně přesune Ctrl+T klávesnici do textového pole titulku a Ctrl+L do cílového seznamu.</translation>
+    </message>
+    <message>
+        <source>Video &gt; Open Video shows a film beside the lists, at the selected destination row&apos;s start frame, with the destination&apos;s text over it. These keys work wherever the focus is: F5 - play or pause, F8 - previous frame, F9 - next frame, F6 - set Start to the frame shown, Shift+F6 - set End to it, Ctrl+1 and Ctrl+2 - sync points 1 and 2 (the selected row&apos;s start is to be the frame shown); Video &gt; Synchronise Destination by Sync Points then re-times the whole destination list.</source>
+        <translation>Video &gt; Otevřít video zobrazí film vedle seznamů, na počátečním snímku vybraného cílového řádku, s textem cílových titulků přes obraz. Tyto klávesy fungují, ať je fokus kdekoli: F5 – přehrát nebo pozastavit, F8 – předchozí snímek, F9 – další snímek, F6 – nastavit Začátek na zobrazený snímek, Shift+F6 – nastavit na něj Konec, Ctrl+1 a Ctrl+2 – synchronizační body 1 a 2 (začátek vybraného řádku má připadnout na zobrazený snímek); Video &gt; Synchronizovat cílové titulky podle synchronizačních bodů pak znovu načasuje celý cílový seznam.</translation>
     </message>
 </context>
 <context>

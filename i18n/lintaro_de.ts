@@ -834,7 +834,7 @@ Leider ist %1 keine gültige Bildrate. Versuchen Sie, das Dezimaltrennzeichen zu
     </message>
     <message>
         <source>Nothing to modify: no destination row is selected.</source>
-        <translation>Nichts zu ändern: Keine Zielzeile ausgewählt.</translation>
+        <translation>Nichts zu ändern: Es ist keine Zielzeile ausgewählt.</translation>
     </message>
     <message>
         <source>Nothing to modify: the Start field is empty.</source>
@@ -1203,7 +1203,7 @@ E-Mail: zivozir.iruzo@example.org</translation>
     </message>
     <message>
         <source>They have second keys too (see Keys below).</source>
-        <translation>Sie haben auch zweite Tastenkürzel (siehe „Tastenkürzel“ unten).</translation>
+        <translation>Sie haben auch alternative Tastenkürzel (siehe „Tastenkürzel“ unten).</translation>
     </message>
     <message>
         <source>Undo and Redo</source>
@@ -1231,7 +1231,7 @@ E-Mail: zivozir.iruzo@example.org</translation>
     </message>
     <message>
         <source>From anywhere in the main window, Ctrl+T takes the keyboard to the subtitle text box and Ctrl+L to the destination list.</source>
-        <translation>Von überall im Hauptfenster bringt Strg+T die Tastatur in das Textfeld des Untertitels und Strg+L in die Zielliste.</translation>
+        <translation>Von überall im Hauptfenster setzt Strg+T den Tastaturfokus in das Textfeld des Untertitels und Strg+L in die Zielliste.</translation>
     </message>
 </context>
 <context>

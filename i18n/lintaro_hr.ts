@@ -251,6 +251,42 @@ Do you want to replace it?</source>
         <source>The subtitle list is too large</source>
         <translation>Popis titlova je prevelik</translation>
     </message>
+    <message>
+        <source>The two sync points are on rows that start at the same frame.</source>
+        <translation>Obje točke sinkronizacije nalaze se na recima koji počinju na istoj sličici.</translation>
+    </message>
+    <message>
+        <source>Cannot open video &quot;%1&quot;. It is not a regular file</source>
+        <translation>Nije moguće otvoriti video „%1“. To nije obična datoteka</translation>
+    </message>
+    <message>
+        <source>Cannot open video &quot;%1&quot;. %2</source>
+        <translation>Nije moguće otvoriti video „%1“. %2</translation>
+    </message>
+    <message>
+        <source>Cannot open video &quot;%1&quot;. It is not a video file</source>
+        <translation>Nije moguće otvoriti video „%1“. To nije video datoteka</translation>
+    </message>
+    <message>
+        <source>Cannot open video &quot;%1&quot;. It has no video track</source>
+        <translation>Nije moguće otvoriti video „%1“. Nema video zapisa</translation>
+    </message>
+    <message>
+        <source>Cannot open video &quot;%1&quot;. It ends before its first frame</source>
+        <translation>Nije moguće otvoriti video „%1“. Završava prije prve sličice</translation>
+    </message>
+    <message>
+        <source>Cannot open video &quot;%1&quot;. Its frame rate is unknown</source>
+        <translation>Nije moguće otvoriti video „%1“. Brzina sličica nije poznata</translation>
+    </message>
+    <message>
+        <source>Cannot open video &quot;%1&quot;. It did not load within a minute</source>
+        <translation>Nije moguće otvoriti video „%1“. Nije se učitao u roku od minute</translation>
+    </message>
+    <message>
+        <source>The video player could not be started</source>
+        <translation>Nije moguće pokrenuti video reproduktor</translation>
+    </message>
 </context>
 <context>
     <name>RulerMarker</name>
@@ -897,6 +933,106 @@ Nažalost, %1 nije valjana brzina sličica. Pokušajte promijeniti decimalni sep
         <source>Options hidden.</source>
         <translation>Opcije su skrivene.</translation>
     </message>
+    <message>
+        <source>Video Files (*.mkv *.mp4 *.avi *.webm *.mov *.m4v *.mpg *.mpeg *.ts *.wmv *.ogv)</source>
+        <translation>Video datoteke  (*.mkv *.mp4 *.avi *.webm *.mov *.m4v *.mpg *.mpeg *.ts *.wmv *.ogv)</translation>
+    </message>
+    <message>
+        <source>All Files (*)</source>
+        <translation>Sve datoteke (*)</translation>
+    </message>
+    <message>
+        <source>V&amp;ideo</source>
+        <translation>&amp;Video</translation>
+    </message>
+    <message>
+        <source>&amp;Open Video...</source>
+        <translation>&amp;Otvori video…</translation>
+    </message>
+    <message>
+        <source>&amp;Close Video</source>
+        <translation>&amp;Zatvori video</translation>
+    </message>
+    <message>
+        <source>&amp;Play/Pause</source>
+        <translation>&amp;Reproduciraj/pauziraj</translation>
+    </message>
+    <message>
+        <source>&amp;Next Frame</source>
+        <translation>&amp;Sljedeća sličica</translation>
+    </message>
+    <message>
+        <source>P&amp;revious Frame</source>
+        <translation>Pre&amp;thodna sličica</translation>
+    </message>
+    <message>
+        <source>Set &amp;Start to Current Frame</source>
+        <translation>Postavi &amp;početak na trenutnu sličicu</translation>
+    </message>
+    <message>
+        <source>Set &amp;End to Current Frame</source>
+        <translation>Postavi &amp;kraj na trenutnu sličicu</translation>
+    </message>
+    <message>
+        <source>Sync Point &amp;1 Here</source>
+        <translation>Točka sinkronizacije &amp;1 ovdje</translation>
+    </message>
+    <message>
+        <source>Sync Point &amp;2 Here</source>
+        <translation>Točka sinkronizacije &amp;2 ovdje</translation>
+    </message>
+    <message>
+        <source>S&amp;ynchronise Destination by Sync Points</source>
+        <translation>S&amp;inkroniziraj ciljne titlove prema točkama sinkronizacije</translation>
+    </message>
+    <message>
+        <source>Use the Video&apos;s &amp;Frame Rate</source>
+        <translation>Koristi &amp;brzinu sličica videa</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Video</translation>
+    </message>
+    <message>
+        <source>Video picture</source>
+        <translation>Slika videa</translation>
+    </message>
+    <message>
+        <source>Video position</source>
+        <translation>Položaj videa</translation>
+    </message>
+    <message>
+        <source>Video frame and time</source>
+        <translation>Sličica i vrijeme videa</translation>
+    </message>
+    <message>
+        <source>Open Video</source>
+        <translation>Otvori video</translation>
+    </message>
+    <message>
+        <source>Frame %1</source>
+        <translation>Sličica %1</translation>
+    </message>
+    <message>
+        <source>Sync point %1: destination frame %2 is video frame %3.</source>
+        <translation>Točka sinkronizacije %1: ciljna sličica %2 je sličica videa %3.</translation>
+    </message>
+    <message>
+        <source>Synchronise</source>
+        <translation>sinkronizacija</translation>
+    </message>
+    <message>
+        <source>%1 rows re-timed: factor %2, offset %3 frames.</source>
+        <translation>Broj redaka s novim vremenima: %1 (faktor %2, pomak u sličicama: %3).</translation>
+    </message>
+    <message>
+        <source>Frame %1, %2, %3 fps</source>
+        <translation>Sličica %1, %2, %3 sl./s</translation>
+    </message>
+    <message>
+        <source>The frame rate varies: frame numbers are approximate.</source>
+        <translation>Brzina sličica se mijenja: brojevi sličica su približni.</translation>
+    </message>
 </context>
 <context>
     <name>lintaro::FindReplaceDialog</name>
@@ -1241,6 +1377,10 @@ E-pošta: zivozir.iruzo@example.org</translation>
     <message>
         <source>From anywhere in the main window, Ctrl+T takes the keyboard to the subtitle text box and Ctrl+L to the destination list.</source>
         <translation>S bilo kojeg mjesta u glavnom prozoru Ctrl+T prebacuje tipkovnicu u polje s tekstom titla, a Ctrl+L na ciljni popis.</translation>
+    </message>
+    <message>
+        <source>Video &gt; Open Video shows a film beside the lists, at the selected destination row&apos;s start frame, with the destination&apos;s text over it. These keys work wherever the focus is: F5 - play or pause, F8 - previous frame, F9 - next frame, F6 - set Start to the frame shown, Shift+F6 - set End to it, Ctrl+1 and Ctrl+2 - sync points 1 and 2 (the selected row&apos;s start is to be the frame shown); Video &gt; Synchronise Destination by Sync Points then re-times the whole destination list.</source>
+        <translation>Video &gt; Otvori video prikazuje film pokraj popisa, na početnoj sličici odabranog ciljnog retka, s tekstom ciljnih titlova preko slike. Ove tipke rade bez obzira na to gdje je fokus: F5 – reprodukcija ili pauza, F8 – prethodna sličica, F9 – sljedeća sličica, F6 – postavi Početak na prikazanu sličicu, Shift+F6 – postavi Kraj na nju, Ctrl+1 i Ctrl+2 – točke sinkronizacije 1 i 2 (početak odabranog retka treba pasti na prikazanu sličicu); Video &gt; Sinkroniziraj ciljne titlove prema točkama sinkronizacije zatim iznova određuje vremena cijelog ciljnog popisa.</translation>
     </message>
 </context>
 <context>

@@ -1202,7 +1202,7 @@ E-mail: zivozir.iruzo@example.org</translation>
     </message>
     <message>
         <source>Edit &gt; Undo (Ctrl+Z) takes back what the last command did to the lists, one step per command: Modify, Add, Delete, Replace, Replace All, Apply new LB, Apply to Dest., Copy Dest to Src and Load Destination. Edit &gt; Redo (Ctrl+Y or Ctrl+Shift+Z) does it again. The menu names the step, the destination list selects the first row it changed, and the status bar says what was undone.</source>
-        <translation>A Szerkesztés &gt; Visszavonás (Ctrl+Z) visszavonja, amit az utolsó parancs a listákon végzett, parancsonként egy lépést: „Módosítás”, „Hozzáadás”, „Törlés”, „Csere”, „Összes cseréje”, „Új sortörés”, „Átvitel a célba”, „Cél a forrásba” és „Cél betöltése”. A Szerkesztés &gt; Újra (Ctrl+Y vagy Ctrl+Shift+Z) ismét végrehajtja. A menü megnevezi a lépést, a céllista kijelöli az első sort, amelyet a lépés megváltoztatott, és az állapotsor kiírja, mi lett visszavonva.</translation>
+        <translation>A Szerkesztés &gt; Visszavonás (Ctrl+Z) visszavonja, amit az utolsó parancs a listákon végzett, parancsonként egy lépést: „Módosítás”, „Hozzáadás”, „Törlés”, „Csere”, „Összes cseréje”, „Új sortörés”, „Átvitel a célba”, „Cél a forrásba” és „Cél betöltése”. A Szerkesztés &gt; Újra (Ctrl+Y vagy Ctrl+Shift+Z) ismét végrehajtja. A menü megnevezi a lépést, a céllista kijelöli az első sort, amelyet a lépés megváltoztatott, és az állapotsor kiírja, mit vont vissza.</translation>
     </message>
     <message>
         <source>In the edit fields and the text box the keys first undo your own typing there, then the steps of the lists.</source>
@@ -1222,7 +1222,7 @@ E-mail: zivozir.iruzo@example.org</translation>
     </message>
     <message>
         <source>From anywhere in the main window, Ctrl+T takes the keyboard to the subtitle text box and Ctrl+L to the destination list.</source>
-        <translation>A főablak bármely pontjáról a Ctrl+T a felirat szövegmezőjébe, a Ctrl+L pedig a céllistába viszi a billentyűzetet.</translation>
+        <translation>A főablak bármely pontjáról a Ctrl+T a felirat szövegmezőjébe, a Ctrl+L pedig a céllistába viszi a billentyűzetfókuszt.</translation>
     </message>
 </context>
 <context>

@@ -251,6 +251,42 @@ Czy chcesz go zastąpić?</translation>
         <source>The subtitle list is too large</source>
         <translation>Lista napisów jest zbyt duża</translation>
     </message>
+    <message>
+        <source>The two sync points are on rows that start at the same frame.</source>
+        <translation>Oba punkty synchronizacji leżą w wierszach, które zaczynają się w tej samej klatce.</translation>
+    </message>
+    <message>
+        <source>Cannot open video &quot;%1&quot;. It is not a regular file</source>
+        <translation>Nie można otworzyć wideo „%1”. To nie jest zwykły plik</translation>
+    </message>
+    <message>
+        <source>Cannot open video &quot;%1&quot;. %2</source>
+        <translation>Nie można otworzyć wideo „%1”. %2</translation>
+    </message>
+    <message>
+        <source>Cannot open video &quot;%1&quot;. It is not a video file</source>
+        <translation>Nie można otworzyć wideo „%1”. To nie jest plik wideo</translation>
+    </message>
+    <message>
+        <source>Cannot open video &quot;%1&quot;. It has no video track</source>
+        <translation>Nie można otworzyć wideo „%1”. Nie ma ścieżki wideo</translation>
+    </message>
+    <message>
+        <source>Cannot open video &quot;%1&quot;. It ends before its first frame</source>
+        <translation>Nie można otworzyć wideo „%1”. Kończy się przed pierwszą klatką</translation>
+    </message>
+    <message>
+        <source>Cannot open video &quot;%1&quot;. Its frame rate is unknown</source>
+        <translation>Nie można otworzyć wideo „%1”. Liczba klatek na sekundę jest nieznana</translation>
+    </message>
+    <message>
+        <source>Cannot open video &quot;%1&quot;. It did not load within a minute</source>
+        <translation>Nie można otworzyć wideo „%1”. Nie zostało wczytane w ciągu minuty</translation>
+    </message>
+    <message>
+        <source>The video player could not be started</source>
+        <translation>Nie można uruchomić odtwarzacza wideo</translation>
+    </message>
 </context>
 <context>
     <name>RulerMarker</name>
@@ -897,6 +933,106 @@ Niestety %1 nie jest prawidłową liczbą klatek na sekundę. Spróbuj zmienić 
         <source>Options hidden.</source>
         <translation>Ukryto opcje.</translation>
     </message>
+    <message>
+        <source>Video Files (*.mkv *.mp4 *.avi *.webm *.mov *.m4v *.mpg *.mpeg *.ts *.wmv *.ogv)</source>
+        <translation>Pliki wideo  (*.mkv *.mp4 *.avi *.webm *.mov *.m4v *.mpg *.mpeg *.ts *.wmv *.ogv)</translation>
+    </message>
+    <message>
+        <source>All Files (*)</source>
+        <translation>Wszystkie pliki (*)</translation>
+    </message>
+    <message>
+        <source>V&amp;ideo</source>
+        <translation>W&amp;ideo</translation>
+    </message>
+    <message>
+        <source>&amp;Open Video...</source>
+        <translation>&amp;Otwórz wideo…</translation>
+    </message>
+    <message>
+        <source>&amp;Close Video</source>
+        <translation>&amp;Zamknij wideo</translation>
+    </message>
+    <message>
+        <source>&amp;Play/Pause</source>
+        <translation>O&amp;dtwarzaj/wstrzymaj</translation>
+    </message>
+    <message>
+        <source>&amp;Next Frame</source>
+        <translation>&amp;Następna klatka</translation>
+    </message>
+    <message>
+        <source>P&amp;revious Frame</source>
+        <translation>&amp;Poprzednia klatka</translation>
+    </message>
+    <message>
+        <source>Set &amp;Start to Current Frame</source>
+        <translation>Ustaw po&amp;czątek na bieżącą klatkę</translation>
+    </message>
+    <message>
+        <source>Set &amp;End to Current Frame</source>
+        <translation>Ustaw &amp;koniec na bieżącą klatkę</translation>
+    </message>
+    <message>
+        <source>Sync Point &amp;1 Here</source>
+        <translation>Punkt synchronizacji &amp;1 tutaj</translation>
+    </message>
+    <message>
+        <source>Sync Point &amp;2 Here</source>
+        <translation>Punkt synchronizacji &amp;2 tutaj</translation>
+    </message>
+    <message>
+        <source>S&amp;ynchronise Destination by Sync Points</source>
+        <translation>&amp;Synchronizuj napisy docelowe według punktów synchronizacji</translation>
+    </message>
+    <message>
+        <source>Use the Video&apos;s &amp;Frame Rate</source>
+        <translation>&amp;Użyj liczby klatek na sekundę z wideo</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Wideo</translation>
+    </message>
+    <message>
+        <source>Video picture</source>
+        <translation>Obraz wideo</translation>
+    </message>
+    <message>
+        <source>Video position</source>
+        <translation>Pozycja wideo</translation>
+    </message>
+    <message>
+        <source>Video frame and time</source>
+        <translation>Klatka i czas wideo</translation>
+    </message>
+    <message>
+        <source>Open Video</source>
+        <translation>Otwórz wideo</translation>
+    </message>
+    <message>
+        <source>Frame %1</source>
+        <translation>Klatka %1</translation>
+    </message>
+    <message>
+        <source>Sync point %1: destination frame %2 is video frame %3.</source>
+        <translation>Punkt synchronizacji %1: klatka docelowa %2 to klatka wideo %3.</translation>
+    </message>
+    <message>
+        <source>Synchronise</source>
+        <translation>synchronizacja</translation>
+    </message>
+    <message>
+        <source>%1 rows re-timed: factor %2, offset %3 frames.</source>
+        <translation>Liczba wierszy ze zmienionymi czasami: %1 (współczynnik %2, przesunięcie w klatkach: %3).</translation>
+    </message>
+    <message>
+        <source>Frame %1, %2, %3 fps</source>
+        <translation>Klatka %1, %2, %3 kl./s</translation>
+    </message>
+    <message>
+        <source>The frame rate varies: frame numbers are approximate.</source>
+        <translation>Liczba klatek na sekundę jest zmienna: numery klatek są przybliżone.</translation>
+    </message>
 </context>
 <context>
     <name>lintaro::FindReplaceDialog</name>
@@ -1241,6 +1377,10 @@ E-mail: zivozir.iruzo@example.org</translation>
     <message>
         <source>From anywhere in the main window, Ctrl+T takes the keyboard to the subtitle text box and Ctrl+L to the destination list.</source>
         <translation>Z dowolnego miejsca w oknie głównym Ctrl+T przenosi klawiaturę do pola tekstu napisu, a Ctrl+L do listy docelowej.</translation>
+    </message>
+    <message>
+        <source>Video &gt; Open Video shows a film beside the lists, at the selected destination row&apos;s start frame, with the destination&apos;s text over it. These keys work wherever the focus is: F5 - play or pause, F8 - previous frame, F9 - next frame, F6 - set Start to the frame shown, Shift+F6 - set End to it, Ctrl+1 and Ctrl+2 - sync points 1 and 2 (the selected row&apos;s start is to be the frame shown); Video &gt; Synchronise Destination by Sync Points then re-times the whole destination list.</source>
+        <translation>Wideo &gt; Otwórz wideo pokazuje film obok list, w klatce początkowej zaznaczonego wiersza docelowego, z tekstem napisów docelowych na obrazie. Te klawisze działają niezależnie od tego, gdzie jest fokus: F5 – odtwarzanie lub wstrzymanie, F8 – poprzednia klatka, F9 – następna klatka, F6 – ustawienie Początku na pokazaną klatkę, Shift+F6 – ustawienie na nią Końca, Ctrl+1 i Ctrl+2 – punkty synchronizacji 1 i 2 (początek zaznaczonego wiersza ma wypaść w pokazanej klatce); Wideo &gt; Synchronizuj napisy docelowe według punktów synchronizacji zmienia następnie czasy całej listy docelowej.</translation>
     </message>
 </context>
 <context>

@@ -887,7 +887,7 @@ Sorry, %1 is not a valid framerate number. Try to change decimal separator (use 
     </message>
     <message>
         <source>Apply new LB was stopped: the destination list is as it was.</source>
-        <translation>«Новый перенос» остановлен: целевой список не изменился.</translation>
+        <translation>Команда «Новый перенос» остановлена: целевой список не изменился.</translation>
     </message>
     <message>
         <source>Options shown.</source>
@@ -1212,7 +1212,7 @@ Zivozir Ovivarav Iruzo
     </message>
     <message>
         <source>They have second keys too (see Keys below).</source>
-        <translation>У них есть и вторые сочетания клавиш (см. ниже раздел «Сочетания клавиш»).</translation>
+        <translation>У них есть и альтернативные сочетания клавиш (см. ниже раздел «Сочетания клавиш»).</translation>
     </message>
     <message>
         <source>Undo and Redo</source>
@@ -1220,7 +1220,7 @@ Zivozir Ovivarav Iruzo
     </message>
     <message>
         <source>Edit &gt; Undo (Ctrl+Z) takes back what the last command did to the lists, one step per command: Modify, Add, Delete, Replace, Replace All, Apply new LB, Apply to Dest., Copy Dest to Src and Load Destination. Edit &gt; Redo (Ctrl+Y or Ctrl+Shift+Z) does it again. The menu names the step, the destination list selects the first row it changed, and the status bar says what was undone.</source>
-        <translation>Правка &gt; Отменить (Ctrl+Z) отменяет то, что последняя команда сделала со списками, по одному шагу на команду: «Изменение», «Добавление», «Удаление», «Замена», «Замена всех», «Новый перенос», «Перенос в целевые», «Из целевых в исходные» и «Загрузка целевых». Правка &gt; Повторить (Ctrl+Y или Ctrl+Shift+Z) выполняет шаг снова. Меню называет шаг, в целевом списке выделяется первая изменённая им строка, а строка состояния сообщает, что было отменено.</translation>
+        <translation>Правка &gt; Отменить (Ctrl+Z) отменяет то, что последняя команда сделала со списками, по одному шагу на команду: «Изменение», «Добавление», «Удаление», «Замена», «Замена всех», «Новый перенос», «Перенос в целевые», «Из целевых в исходные» и «Загрузка целевых субтитров». Правка &gt; Повторить (Ctrl+Y или Ctrl+Shift+Z) выполняет шаг снова. Меню называет шаг, в целевом списке выделяется первая изменённая им строка, а строка состояния сообщает, что было отменено.</translation>
     </message>
     <message>
         <source>In the edit fields and the text box the keys first undo your own typing there, then the steps of the lists.</source>

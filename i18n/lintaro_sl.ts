@@ -251,6 +251,42 @@ Ali jo želite zamenjati?</translation>
         <source>The subtitle list is too large</source>
         <translation>Seznam podnapisov je prevelik</translation>
     </message>
+    <message>
+        <source>The two sync points are on rows that start at the same frame.</source>
+        <translation>Sinhronizacijski točki sta na vrsticah, ki se začneta pri isti sličici.</translation>
+    </message>
+    <message>
+        <source>Cannot open video &quot;%1&quot;. It is not a regular file</source>
+        <translation>Videa »%1« ni mogoče odpreti. To ni navadna datoteka</translation>
+    </message>
+    <message>
+        <source>Cannot open video &quot;%1&quot;. %2</source>
+        <translation>Videa »%1« ni mogoče odpreti. %2</translation>
+    </message>
+    <message>
+        <source>Cannot open video &quot;%1&quot;. It is not a video file</source>
+        <translation>Videa »%1« ni mogoče odpreti. To ni videodatoteka</translation>
+    </message>
+    <message>
+        <source>Cannot open video &quot;%1&quot;. It has no video track</source>
+        <translation>Videa »%1« ni mogoče odpreti. Nima video sledi</translation>
+    </message>
+    <message>
+        <source>Cannot open video &quot;%1&quot;. It ends before its first frame</source>
+        <translation>Videa »%1« ni mogoče odpreti. Konča se pred prvo sličico</translation>
+    </message>
+    <message>
+        <source>Cannot open video &quot;%1&quot;. Its frame rate is unknown</source>
+        <translation>Videa »%1« ni mogoče odpreti. Hitrost sličic ni znana</translation>
+    </message>
+    <message>
+        <source>Cannot open video &quot;%1&quot;. It did not load within a minute</source>
+        <translation>Videa »%1« ni mogoče odpreti. V eni minuti se ni naložil</translation>
+    </message>
+    <message>
+        <source>The video player could not be started</source>
+        <translation>Predvajalnika videa ni bilo mogoče zagnati</translation>
+    </message>
 </context>
 <context>
     <name>RulerMarker</name>
@@ -906,6 +942,106 @@ Sorry, %1 is not a valid framerate number. Try to change decimal separator (use 
         <source>Options hidden.</source>
         <translation>Možnosti so skrite.</translation>
     </message>
+    <message>
+        <source>Video Files (*.mkv *.mp4 *.avi *.webm *.mov *.m4v *.mpg *.mpeg *.ts *.wmv *.ogv)</source>
+        <translation>Videodatoteke  (*.mkv *.mp4 *.avi *.webm *.mov *.m4v *.mpg *.mpeg *.ts *.wmv *.ogv)</translation>
+    </message>
+    <message>
+        <source>All Files (*)</source>
+        <translation>Vse datoteke (*)</translation>
+    </message>
+    <message>
+        <source>V&amp;ideo</source>
+        <translation>&amp;Video</translation>
+    </message>
+    <message>
+        <source>&amp;Open Video...</source>
+        <translation>&amp;Odpri video ...</translation>
+    </message>
+    <message>
+        <source>&amp;Close Video</source>
+        <translation>&amp;Zapri video</translation>
+    </message>
+    <message>
+        <source>&amp;Play/Pause</source>
+        <translation>&amp;Predvajaj/premor</translation>
+    </message>
+    <message>
+        <source>&amp;Next Frame</source>
+        <translation>&amp;Naslednja sličica</translation>
+    </message>
+    <message>
+        <source>P&amp;revious Frame</source>
+        <translation>P&amp;rejšnja sličica</translation>
+    </message>
+    <message>
+        <source>Set &amp;Start to Current Frame</source>
+        <translation>Nastavi z&amp;ačetek na trenutno sličico</translation>
+    </message>
+    <message>
+        <source>Set &amp;End to Current Frame</source>
+        <translation>Nastavi &amp;konec na trenutno sličico</translation>
+    </message>
+    <message>
+        <source>Sync Point &amp;1 Here</source>
+        <translation>Sinhronizacijska točka &amp;1 tukaj</translation>
+    </message>
+    <message>
+        <source>Sync Point &amp;2 Here</source>
+        <translation>Sinhronizacijska točka &amp;2 tukaj</translation>
+    </message>
+    <message>
+        <source>S&amp;ynchronise Destination by Sync Points</source>
+        <translation>&amp;Sinhroniziraj ciljne podnapise po sinhronizacijskih točkah</translation>
+    </message>
+    <message>
+        <source>Use the Video&apos;s &amp;Frame Rate</source>
+        <translation>Uporabi &amp;hitrost sličic videa</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Video</translation>
+    </message>
+    <message>
+        <source>Video picture</source>
+        <translation>Slika videa</translation>
+    </message>
+    <message>
+        <source>Video position</source>
+        <translation>Položaj videa</translation>
+    </message>
+    <message>
+        <source>Video frame and time</source>
+        <translation>Sličica in čas videa</translation>
+    </message>
+    <message>
+        <source>Open Video</source>
+        <translation>Odpri video</translation>
+    </message>
+    <message>
+        <source>Frame %1</source>
+        <translation>Sličica %1</translation>
+    </message>
+    <message>
+        <source>Sync point %1: destination frame %2 is video frame %3.</source>
+        <translation>Sinhronizacijska točka %1: ciljna sličica %2 je sličica videa %3.</translation>
+    </message>
+    <message>
+        <source>Synchronise</source>
+        <translation>Sinhronizacija</translation>
+    </message>
+    <message>
+        <source>%1 rows re-timed: factor %2, offset %3 frames.</source>
+        <translation>Število vrstic z novimi časi: %1 (faktor %2, zamik v sličicah: %3).</translation>
+    </message>
+    <message>
+        <source>Frame %1, %2, %3 fps</source>
+        <translation>Sličica %1, %2, %3 sl./s</translation>
+    </message>
+    <message>
+        <source>The frame rate varies: frame numbers are approximate.</source>
+        <translation>Hitrost sličic se spreminja: številke sličic so približne.</translation>
+    </message>
 </context>
 <context>
     <name>lintaro::FindReplaceDialog</name>
@@ -1250,6 +1386,10 @@ E-pošta: zivozir.iruzo@example.org</translation>
     <message>
         <source>From anywhere in the main window, Ctrl+T takes the keyboard to the subtitle text box and Ctrl+L to the destination list.</source>
         <translation>Kjer koli v glavnem oknu Ctrl+T premakne žarišče tipkovnice v polje z besedilom podnapisa, Ctrl+L pa na ciljni seznam.</translation>
+    </message>
+    <message>
+        <source>Video &gt; Open Video shows a film beside the lists, at the selected destination row&apos;s start frame, with the destination&apos;s text over it. These keys work wherever the focus is: F5 - play or pause, F8 - previous frame, F9 - next frame, F6 - set Start to the frame shown, Shift+F6 - set End to it, Ctrl+1 and Ctrl+2 - sync points 1 and 2 (the selected row&apos;s start is to be the frame shown); Video &gt; Synchronise Destination by Sync Points then re-times the whole destination list.</source>
+        <translation>Video &gt; Odpri video prikaže film ob seznamih, pri začetni sličici izbrane ciljne vrstice, z besedilom ciljnih podnapisov čez sliko. Te tipke delujejo ne glede na to, kje je žarišče: F5 – predvajanje ali premor, F8 – prejšnja sličica, F9 – naslednja sličica, F6 – Začetek nastavi na prikazano sličico, Shift+F6 – Konec nastavi nanjo, Ctrl+1 in Ctrl+2 – sinhronizacijski točki 1 in 2 (začetek izbrane vrstice naj bo prikazana sličica); Video &gt; Sinhroniziraj ciljne podnapise po sinhronizacijskih točkah nato na novo preračuna čase celotnega ciljnega seznama.</translation>
     </message>
 </context>
 <context>
