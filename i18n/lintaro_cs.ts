@@ -867,15 +867,15 @@ Sorry, %1 is not a valid framerate number. Try to change decimal separator (use 
     </message>
     <message>
         <source>Modify is not available now: choose a destination row first.</source>
-        <translation>Příkaz Upravit teď není k dispozici: nejprve vyberte cílový řádek.</translation>
+        <translation>Příkaz Upravit nyní není k dispozici: nejprve vyberte cílový řádek.</translation>
     </message>
     <message>
         <source>Delete is not available now: choose a destination row first.</source>
-        <translation>Příkaz Odstranit teď není k dispozici: nejprve vyberte cílový řádek.</translation>
+        <translation>Příkaz Odstranit nyní není k dispozici: nejprve vyberte cílový řádek.</translation>
     </message>
     <message>
         <source>Add is not available now.</source>
-        <translation>Příkaz Přidat teď není k dispozici.</translation>
+        <translation>Příkaz Přidat nyní není k dispozici.</translation>
     </message>
     <message>
         <source>Nothing to undo.</source>
@@ -1240,7 +1240,7 @@ E-mail: zivozir.iruzo@example.org</translation>
     </message>
     <message>
         <source>From anywhere in the main window, Ctrl+T takes the keyboard to the subtitle text box and Ctrl+L to the destination list.</source>
-        <translation>Odkudkoli v hlavním okně přesune Ctrl+T klávesnici do textového pole titulku a Ctrl+L do cílového seznamu.</translation>
+        <translation>Odkudkoli v hlavním okně přesune Ctrl+T fokus do textového pole titulku a Ctrl+L do cílového seznamu.</translation>
     </message>
 </context>
 <context>

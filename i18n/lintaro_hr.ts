@@ -1240,7 +1240,7 @@ E-pošta: zivozir.iruzo@example.org</translation>
     </message>
     <message>
         <source>From anywhere in the main window, Ctrl+T takes the keyboard to the subtitle text box and Ctrl+L to the destination list.</source>
-        <translation>S bilo kojeg mjesta u glavnom prozoru Ctrl+T prebacuje tipkovnicu u polje s tekstom titla, a Ctrl+L na ciljni popis.</translation>
+        <translation>S bilo kojeg mjesta u glavnom prozoru Ctrl+T prebacuje fokus u polje s tekstom titla, a Ctrl+L na ciljni popis.</translation>
     </message>
 </context>
 <context>

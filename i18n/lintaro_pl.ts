@@ -1240,7 +1240,7 @@ E-mail: zivozir.iruzo@example.org</translation>
     </message>
     <message>
         <source>From anywhere in the main window, Ctrl+T takes the keyboard to the subtitle text box and Ctrl+L to the destination list.</source>
-        <translation>Z dowolnego miejsca w oknie głównym Ctrl+T przenosi klawiaturę do pola tekstu napisu, a Ctrl+L do listy docelowej.</translation>
+        <translation>Z dowolnego miejsca w oknie głównym Ctrl+T przenosi fokus do pola tekstu napisu, a Ctrl+L do listy docelowej.</translation>
     </message>
 </context>
 <context>
