@@ -903,15 +903,15 @@ Sorry, %1 is not a valid framerate number. Try to change decimal separator (use 
     </message>
     <message>
         <source>Modify is not available now: choose a destination row first.</source>
-        <translation>Příkaz Upravit teď není k dispozici: nejprve vyberte cílový řádek.</translation>
+        <translation>Příkaz Upravit nyní není k dispozici: nejprve vyberte cílový řádek.</translation>
     </message>
     <message>
         <source>Delete is not available now: choose a destination row first.</source>
-        <translation>Příkaz Odstranit teď není k dispozici: nejprve vyberte cílový řádek.</translation>
+        <translation>Příkaz Odstranit nyní není k dispozici: nejprve vyberte cílový řádek.</translation>
     </message>
     <message>
         <source>Add is not available now.</source>
-        <translation>Příkaz Přidat teď není k dispozici.</translation>
+        <translation>Příkaz Přidat nyní není k dispozici.</translation>
     </message>
     <message>
         <source>Nothing to undo.</source>
@@ -1376,7 +1376,7 @@ E-mail: zivozir.iruzo@example.org</translation>
     </message>
     <message>
         <source>From anywhere in the main window, Ctrl+T takes the keyboard to the subtitle text box and Ctrl+L to the destination list.</source>
-        <translation>Odkudkoli v hlavním okně přesune Ctrl+T klávesnici do textového pole titulku a Ctrl+L do cílového seznamu.</translation>
+        <translation>Odkudkoli v hlavním okně přesune Ctrl+T fokus do textového pole titulku a Ctrl+L do cílového seznamu.</translation>
     </message>
     <message>
         <source>Video &gt; Open Video shows a film beside the lists, at the selected destination row&apos;s start frame, with the destination&apos;s text over it. These keys work wherever the focus is: F5 - play or pause, F8 - previous frame, F9 - next frame, F6 - set Start to the frame shown, Shift+F6 - set End to it, Ctrl+1 and Ctrl+2 - sync points 1 and 2 (the selected row&apos;s start is to be the frame shown); Video &gt; Synchronise Destination by Sync Points then re-times the whole destination list.</source>

@@ -251,6 +251,42 @@ Möchten Sie die Datei ersetzen?</translation>
         <source>The subtitle list is too large</source>
         <translation>Die Untertitelliste ist zu groß</translation>
     </message>
+    <message>
+        <source>The two sync points are on rows that start at the same frame.</source>
+        <translation>Die beiden Synchronisationspunkte liegen auf Zeilen, die mit demselben Bild beginnen.</translation>
+    </message>
+    <message>
+        <source>Cannot open video &quot;%1&quot;. It is not a regular file</source>
+        <translation>Video „%1“ kann nicht geöffnet werden. Es ist keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>Cannot open video &quot;%1&quot;. %2</source>
+        <translation>Video „%1“ kann nicht geöffnet werden. %2</translation>
+    </message>
+    <message>
+        <source>Cannot open video &quot;%1&quot;. It is not a video file</source>
+        <translation>Video „%1“ kann nicht geöffnet werden. Es ist keine Videodatei</translation>
+    </message>
+    <message>
+        <source>Cannot open video &quot;%1&quot;. It has no video track</source>
+        <translation>Video „%1“ kann nicht geöffnet werden. Es hat keine Videospur</translation>
+    </message>
+    <message>
+        <source>Cannot open video &quot;%1&quot;. It ends before its first frame</source>
+        <translation>Video „%1“ kann nicht geöffnet werden. Es endet vor seinem ersten Bild</translation>
+    </message>
+    <message>
+        <source>Cannot open video &quot;%1&quot;. Its frame rate is unknown</source>
+        <translation>Video „%1“ kann nicht geöffnet werden. Seine Bildrate ist unbekannt</translation>
+    </message>
+    <message>
+        <source>Cannot open video &quot;%1&quot;. It did not load within a minute</source>
+        <translation>Video „%1“ kann nicht geöffnet werden. Es wurde nicht innerhalb einer Minute geladen</translation>
+    </message>
+    <message>
+        <source>The video player could not be started</source>
+        <translation>Der Videoplayer konnte nicht gestartet werden</translation>
+    </message>
 </context>
 <context>
     <name>RulerMarker</name>
@@ -888,6 +924,106 @@ Leider ist %1 keine gültige Bildrate. Versuchen Sie, das Dezimaltrennzeichen zu
         <source>Options hidden.</source>
         <translation>Optionen verborgen.</translation>
     </message>
+    <message>
+        <source>Video Files (*.mkv *.mp4 *.avi *.webm *.mov *.m4v *.mpg *.mpeg *.ts *.wmv *.ogv)</source>
+        <translation>Videodateien (*.mkv *.mp4 *.avi *.webm *.mov *.m4v *.mpg *.mpeg *.ts *.wmv *.ogv)</translation>
+    </message>
+    <message>
+        <source>All Files (*)</source>
+        <translation>Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>V&amp;ideo</source>
+        <translation>&amp;Video</translation>
+    </message>
+    <message>
+        <source>&amp;Open Video...</source>
+        <translation>Video &amp;öffnen …</translation>
+    </message>
+    <message>
+        <source>&amp;Close Video</source>
+        <translation>Video &amp;schließen</translation>
+    </message>
+    <message>
+        <source>&amp;Play/Pause</source>
+        <translation>&amp;Wiedergabe/Pause</translation>
+    </message>
+    <message>
+        <source>&amp;Next Frame</source>
+        <translation>&amp;Nächstes Bild</translation>
+    </message>
+    <message>
+        <source>P&amp;revious Frame</source>
+        <translation>&amp;Vorheriges Bild</translation>
+    </message>
+    <message>
+        <source>Set &amp;Start to Current Frame</source>
+        <translation>&amp;Anfang auf aktuelles Bild setzen</translation>
+    </message>
+    <message>
+        <source>Set &amp;End to Current Frame</source>
+        <translation>&amp;Ende auf aktuelles Bild setzen</translation>
+    </message>
+    <message>
+        <source>Sync Point &amp;1 Here</source>
+        <translation>Synchronisationspunkt &amp;1 hier setzen</translation>
+    </message>
+    <message>
+        <source>Sync Point &amp;2 Here</source>
+        <translation>Synchronisationspunkt &amp;2 hier setzen</translation>
+    </message>
+    <message>
+        <source>S&amp;ynchronise Destination by Sync Points</source>
+        <translation>&amp;Ziel nach den Synchronisationspunkten synchronisieren</translation>
+    </message>
+    <message>
+        <source>Use the Video&apos;s &amp;Frame Rate</source>
+        <translation>&amp;Bildrate des Videos verwenden</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Video</translation>
+    </message>
+    <message>
+        <source>Video picture</source>
+        <translation>Videobild</translation>
+    </message>
+    <message>
+        <source>Video position</source>
+        <translation>Position im Video</translation>
+    </message>
+    <message>
+        <source>Video frame and time</source>
+        <translation>Bild und Zeit des Videos</translation>
+    </message>
+    <message>
+        <source>Open Video</source>
+        <translation>Video öffnen</translation>
+    </message>
+    <message>
+        <source>Frame %1</source>
+        <translation>Bild %1</translation>
+    </message>
+    <message>
+        <source>Sync point %1: destination frame %2 is video frame %3.</source>
+        <translation>Synchronisationspunkt %1: Zielbild %2 ist Videobild %3.</translation>
+    </message>
+    <message>
+        <source>Synchronise</source>
+        <translation>Synchronisieren</translation>
+    </message>
+    <message>
+        <source>%1 rows re-timed: factor %2, offset %3 frames.</source>
+        <translation>Zeiten neu berechnet in Zeilen: %1; Faktor %2, Versatz %3 Bilder.</translation>
+    </message>
+    <message>
+        <source>Frame %1, %2, %3 fps</source>
+        <translation>Bild %1, %2, %3 fps</translation>
+    </message>
+    <message>
+        <source>The frame rate varies: frame numbers are approximate.</source>
+        <translation>Die Bildrate ist variabel: Die Bildnummern sind Näherungswerte.</translation>
+    </message>
 </context>
 <context>
     <name>lintaro::FindReplaceDialog</name>
@@ -1232,6 +1368,10 @@ E-Mail: zivozir.iruzo@example.org</translation>
     <message>
         <source>From anywhere in the main window, Ctrl+T takes the keyboard to the subtitle text box and Ctrl+L to the destination list.</source>
         <translation>Von überall im Hauptfenster setzt Strg+T den Tastaturfokus in das Textfeld des Untertitels und Strg+L in die Zielliste.</translation>
+    </message>
+    <message>
+        <source>Video &gt; Open Video shows a film beside the lists, at the selected destination row&apos;s start frame, with the destination&apos;s text over it. These keys work wherever the focus is: F5 - play or pause, F8 - previous frame, F9 - next frame, F6 - set Start to the frame shown, Shift+F6 - set End to it, Ctrl+1 and Ctrl+2 - sync points 1 and 2 (the selected row&apos;s start is to be the frame shown); Video &gt; Synchronise Destination by Sync Points then re-times the whole destination list.</source>
+        <translation>Video &gt; Video öffnen zeigt einen Film neben den Listen, beim Anfangsbild der ausgewählten Zielzeile und mit dem Text des Ziels darüber. Diese Tasten wirken, wo auch immer der Fokus ist: F5 – Wiedergabe oder Pause, F8 – vorheriges Bild, F9 – nächstes Bild, F6 – „Anfang“ auf das gezeigte Bild setzen, Umschalt+F6 – „Ende“ darauf setzen, Strg+1 und Strg+2 – Synchronisationspunkte 1 und 2 (der Anfang der ausgewählten Zeile soll das gezeigte Bild sein); Video &gt; Ziel nach den Synchronisationspunkten synchronisieren berechnet danach die Zeiten der ganzen Zielliste neu.</translation>
     </message>
 </context>
 <context>

@@ -1376,7 +1376,7 @@ E-pošta: zivozir.iruzo@example.org</translation>
     </message>
     <message>
         <source>From anywhere in the main window, Ctrl+T takes the keyboard to the subtitle text box and Ctrl+L to the destination list.</source>
-        <translation>S bilo kojeg mjesta u glavnom prozoru Ctrl+T prebacuje tipkovnicu u polje s tekstom titla, a Ctrl+L na ciljni popis.</translation>
+        <translation>S bilo kojeg mjesta u glavnom prozoru Ctrl+T prebacuje fokus u polje s tekstom titla, a Ctrl+L na ciljni popis.</translation>
     </message>
     <message>
         <source>Video &gt; Open Video shows a film beside the lists, at the selected destination row&apos;s start frame, with the destination&apos;s text over it. These keys work wherever the focus is: F5 - play or pause, F8 - previous frame, F9 - next frame, F6 - set Start to the frame shown, Shift+F6 - set End to it, Ctrl+1 and Ctrl+2 - sync points 1 and 2 (the selected row&apos;s start is to be the frame shown); Video &gt; Synchronise Destination by Sync Points then re-times the whole destination list.</source>

@@ -251,6 +251,42 @@ Szeretné lecserélni?</translation>
         <source>The subtitle list is too large</source>
         <translation>A feliratlista túl nagy</translation>
     </message>
+    <message>
+        <source>The two sync points are on rows that start at the same frame.</source>
+        <translation>A két szinkronpont olyan sorokon van, amelyek ugyanazon a képkockán kezdődnek.</translation>
+    </message>
+    <message>
+        <source>Cannot open video &quot;%1&quot;. It is not a regular file</source>
+        <translation>A(z) „%1” videó nem nyitható meg. Nem szabályos fájl</translation>
+    </message>
+    <message>
+        <source>Cannot open video &quot;%1&quot;. %2</source>
+        <translation>A(z) „%1” videó nem nyitható meg. %2</translation>
+    </message>
+    <message>
+        <source>Cannot open video &quot;%1&quot;. It is not a video file</source>
+        <translation>A(z) „%1” videó nem nyitható meg. Nem videofájl</translation>
+    </message>
+    <message>
+        <source>Cannot open video &quot;%1&quot;. It has no video track</source>
+        <translation>A(z) „%1” videó nem nyitható meg. Nincs videosávja</translation>
+    </message>
+    <message>
+        <source>Cannot open video &quot;%1&quot;. It ends before its first frame</source>
+        <translation>A(z) „%1” videó nem nyitható meg. Az első képkockája előtt véget ér</translation>
+    </message>
+    <message>
+        <source>Cannot open video &quot;%1&quot;. Its frame rate is unknown</source>
+        <translation>A(z) „%1” videó nem nyitható meg. A képkockasebessége ismeretlen</translation>
+    </message>
+    <message>
+        <source>Cannot open video &quot;%1&quot;. It did not load within a minute</source>
+        <translation>A(z) „%1” videó nem nyitható meg. Egy percen belül nem töltődött be</translation>
+    </message>
+    <message>
+        <source>The video player could not be started</source>
+        <translation>A videolejátszót nem sikerült elindítani</translation>
+    </message>
 </context>
 <context>
     <name>RulerMarker</name>
@@ -879,6 +915,106 @@ Sajnos a(z) %1 nem érvényes képkockasebesség. Próbálja meg módosítani a 
         <source>Options hidden.</source>
         <translation>Opciók elrejtve.</translation>
     </message>
+    <message>
+        <source>Video Files (*.mkv *.mp4 *.avi *.webm *.mov *.m4v *.mpg *.mpeg *.ts *.wmv *.ogv)</source>
+        <translation>Videofájlok (*.mkv *.mp4 *.avi *.webm *.mov *.m4v *.mpg *.mpeg *.ts *.wmv *.ogv)</translation>
+    </message>
+    <message>
+        <source>All Files (*)</source>
+        <translation>Minden fájl (*)</translation>
+    </message>
+    <message>
+        <source>V&amp;ideo</source>
+        <translation>V&amp;ideó</translation>
+    </message>
+    <message>
+        <source>&amp;Open Video...</source>
+        <translation>Videó &amp;megnyitása…</translation>
+    </message>
+    <message>
+        <source>&amp;Close Video</source>
+        <translation>Videó &amp;bezárása</translation>
+    </message>
+    <message>
+        <source>&amp;Play/Pause</source>
+        <translation>&amp;Lejátszás/szünet</translation>
+    </message>
+    <message>
+        <source>&amp;Next Frame</source>
+        <translation>&amp;Következő képkocka</translation>
+    </message>
+    <message>
+        <source>P&amp;revious Frame</source>
+        <translation>&amp;Előző képkocka</translation>
+    </message>
+    <message>
+        <source>Set &amp;Start to Current Frame</source>
+        <translation>Kez&amp;det beállítása az aktuális képkockára</translation>
+    </message>
+    <message>
+        <source>Set &amp;End to Current Frame</source>
+        <translation>&amp;Vég beállítása az aktuális képkockára</translation>
+    </message>
+    <message>
+        <source>Sync Point &amp;1 Here</source>
+        <translation>Az &amp;1. szinkronpont itt</translation>
+    </message>
+    <message>
+        <source>Sync Point &amp;2 Here</source>
+        <translation>A &amp;2. szinkronpont itt</translation>
+    </message>
+    <message>
+        <source>S&amp;ynchronise Destination by Sync Points</source>
+        <translation>Cél &amp;szinkronizálása a szinkronpontok alapján</translation>
+    </message>
+    <message>
+        <source>Use the Video&apos;s &amp;Frame Rate</source>
+        <translation>A videó képkockasebességének &amp;használata</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Videó</translation>
+    </message>
+    <message>
+        <source>Video picture</source>
+        <translation>Videokép</translation>
+    </message>
+    <message>
+        <source>Video position</source>
+        <translation>Pozíció a videóban</translation>
+    </message>
+    <message>
+        <source>Video frame and time</source>
+        <translation>Képkocka és idő a videóban</translation>
+    </message>
+    <message>
+        <source>Open Video</source>
+        <translation>Videó megnyitása</translation>
+    </message>
+    <message>
+        <source>Frame %1</source>
+        <translation>%1. képkocka</translation>
+    </message>
+    <message>
+        <source>Sync point %1: destination frame %2 is video frame %3.</source>
+        <translation>%1. szinkronpont: a cél %2. képkockája a videó %3. képkockája.</translation>
+    </message>
+    <message>
+        <source>Synchronise</source>
+        <translation>Szinkronizálás</translation>
+    </message>
+    <message>
+        <source>%1 rows re-timed: factor %2, offset %3 frames.</source>
+        <translation>%1 sor újraidőzítve: tényező %2, eltolás %3 képkocka.</translation>
+    </message>
+    <message>
+        <source>Frame %1, %2, %3 fps</source>
+        <translation>%1. képkocka, %2, %3 fps</translation>
+    </message>
+    <message>
+        <source>The frame rate varies: frame numbers are approximate.</source>
+        <translation>A képkockasebesség változó: a képkockaszámok csak közelítőek.</translation>
+    </message>
 </context>
 <context>
     <name>lintaro::FindReplaceDialog</name>
@@ -1223,6 +1359,10 @@ E-mail: zivozir.iruzo@example.org</translation>
     <message>
         <source>From anywhere in the main window, Ctrl+T takes the keyboard to the subtitle text box and Ctrl+L to the destination list.</source>
         <translation>A főablak bármely pontjáról a Ctrl+T a felirat szövegmezőjébe, a Ctrl+L pedig a céllistába viszi a billentyűzetfókuszt.</translation>
+    </message>
+    <message>
+        <source>Video &gt; Open Video shows a film beside the lists, at the selected destination row&apos;s start frame, with the destination&apos;s text over it. These keys work wherever the focus is: F5 - play or pause, F8 - previous frame, F9 - next frame, F6 - set Start to the frame shown, Shift+F6 - set End to it, Ctrl+1 and Ctrl+2 - sync points 1 and 2 (the selected row&apos;s start is to be the frame shown); Video &gt; Synchronise Destination by Sync Points then re-times the whole destination list.</source>
+        <translation>A Videó &gt; Videó megnyitása a listák mellett megjeleníti a filmet a kijelölt célsor kezdő képkockájánál, rajta a cél szövegével. Ezek a billentyűk működnek, bárhol is van a fókusz: F5 – lejátszás vagy szünet, F8 – előző képkocka, F9 – következő képkocka, F6 – a Kezdet beállítása a látható képkockára, Shift+F6 – a Vég beállítása rá, Ctrl+1 és Ctrl+2 – az 1. és a 2. szinkronpont (a kijelölt sor kezdete a látható képkocka legyen); ezután a Videó &gt; Cél szinkronizálása a szinkronpontok alapján a teljes céllistát újraidőzíti.</translation>
     </message>
 </context>
 <context>

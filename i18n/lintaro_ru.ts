@@ -251,6 +251,42 @@ Do you want to replace it?</source>
         <source>The subtitle list is too large</source>
         <translation>Список субтитров слишком велик</translation>
     </message>
+    <message>
+        <source>The two sync points are on rows that start at the same frame.</source>
+        <translation>Обе точки синхронизации стоят на строках, которые начинаются с одного и того же кадра.</translation>
+    </message>
+    <message>
+        <source>Cannot open video &quot;%1&quot;. It is not a regular file</source>
+        <translation>Не удаётся открыть видео «%1». Это не обычный файл</translation>
+    </message>
+    <message>
+        <source>Cannot open video &quot;%1&quot;. %2</source>
+        <translation>Не удаётся открыть видео «%1». %2</translation>
+    </message>
+    <message>
+        <source>Cannot open video &quot;%1&quot;. It is not a video file</source>
+        <translation>Не удаётся открыть видео «%1». Это не видеофайл</translation>
+    </message>
+    <message>
+        <source>Cannot open video &quot;%1&quot;. It has no video track</source>
+        <translation>Не удаётся открыть видео «%1». В нём нет видеодорожки</translation>
+    </message>
+    <message>
+        <source>Cannot open video &quot;%1&quot;. It ends before its first frame</source>
+        <translation>Не удаётся открыть видео «%1». Оно заканчивается раньше первого кадра</translation>
+    </message>
+    <message>
+        <source>Cannot open video &quot;%1&quot;. Its frame rate is unknown</source>
+        <translation>Не удаётся открыть видео «%1». Его частота кадров неизвестна</translation>
+    </message>
+    <message>
+        <source>Cannot open video &quot;%1&quot;. It did not load within a minute</source>
+        <translation>Не удаётся открыть видео «%1». Оно не загрузилось за минуту</translation>
+    </message>
+    <message>
+        <source>The video player could not be started</source>
+        <translation>Не удалось запустить видеопроигрыватель</translation>
+    </message>
 </context>
 <context>
     <name>RulerMarker</name>
@@ -897,6 +933,106 @@ Sorry, %1 is not a valid framerate number. Try to change decimal separator (use 
         <source>Options hidden.</source>
         <translation>Опции скрыты.</translation>
     </message>
+    <message>
+        <source>Video Files (*.mkv *.mp4 *.avi *.webm *.mov *.m4v *.mpg *.mpeg *.ts *.wmv *.ogv)</source>
+        <translation>Видеофайлы (*.mkv *.mp4 *.avi *.webm *.mov *.m4v *.mpg *.mpeg *.ts *.wmv *.ogv)</translation>
+    </message>
+    <message>
+        <source>All Files (*)</source>
+        <translation>Все файлы (*)</translation>
+    </message>
+    <message>
+        <source>V&amp;ideo</source>
+        <translation>Вид&amp;ео</translation>
+    </message>
+    <message>
+        <source>&amp;Open Video...</source>
+        <translation>&amp;Открыть видео…</translation>
+    </message>
+    <message>
+        <source>&amp;Close Video</source>
+        <translation>&amp;Закрыть видео</translation>
+    </message>
+    <message>
+        <source>&amp;Play/Pause</source>
+        <translation>&amp;Воспроизведение/пауза</translation>
+    </message>
+    <message>
+        <source>&amp;Next Frame</source>
+        <translation>&amp;Следующий кадр</translation>
+    </message>
+    <message>
+        <source>P&amp;revious Frame</source>
+        <translation>&amp;Предыдущий кадр</translation>
+    </message>
+    <message>
+        <source>Set &amp;Start to Current Frame</source>
+        <translation>Установить &amp;начало на текущий кадр</translation>
+    </message>
+    <message>
+        <source>Set &amp;End to Current Frame</source>
+        <translation>Установить &amp;конец на текущий кадр</translation>
+    </message>
+    <message>
+        <source>Sync Point &amp;1 Here</source>
+        <translation>Точка синхронизации &amp;1 здесь</translation>
+    </message>
+    <message>
+        <source>Sync Point &amp;2 Here</source>
+        <translation>Точка синхронизации &amp;2 здесь</translation>
+    </message>
+    <message>
+        <source>S&amp;ynchronise Destination by Sync Points</source>
+        <translation>С&amp;инхронизировать целевые по точкам синхронизации</translation>
+    </message>
+    <message>
+        <source>Use the Video&apos;s &amp;Frame Rate</source>
+        <translation>Использовать &amp;частоту кадров видео</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Видео</translation>
+    </message>
+    <message>
+        <source>Video picture</source>
+        <translation>Изображение видео</translation>
+    </message>
+    <message>
+        <source>Video position</source>
+        <translation>Позиция в видео</translation>
+    </message>
+    <message>
+        <source>Video frame and time</source>
+        <translation>Кадр и время видео</translation>
+    </message>
+    <message>
+        <source>Open Video</source>
+        <translation>Открыть видео</translation>
+    </message>
+    <message>
+        <source>Frame %1</source>
+        <translation>Кадр %1</translation>
+    </message>
+    <message>
+        <source>Sync point %1: destination frame %2 is video frame %3.</source>
+        <translation>Точка синхронизации %1: целевой кадр %2 — это кадр видео %3.</translation>
+    </message>
+    <message>
+        <source>Synchronise</source>
+        <translation>Синхронизация</translation>
+    </message>
+    <message>
+        <source>%1 rows re-timed: factor %2, offset %3 frames.</source>
+        <translation>Пересчитано время строк: %1; коэффициент %2, сдвиг в кадрах %3.</translation>
+    </message>
+    <message>
+        <source>Frame %1, %2, %3 fps</source>
+        <translation>Кадр %1, %2, %3 кадр/с</translation>
+    </message>
+    <message>
+        <source>The frame rate varies: frame numbers are approximate.</source>
+        <translation>Частота кадров переменная: номера кадров приблизительны.</translation>
+    </message>
 </context>
 <context>
     <name>lintaro::FindReplaceDialog</name>
@@ -1241,6 +1377,10 @@ Zivozir Ovivarav Iruzo
     <message>
         <source>From anywhere in the main window, Ctrl+T takes the keyboard to the subtitle text box and Ctrl+L to the destination list.</source>
         <translation>Из любого места главного окна Ctrl+T переводит фокус клавиатуры в текстовое поле субтитра, а Ctrl+L — в целевой список.</translation>
+    </message>
+    <message>
+        <source>Video &gt; Open Video shows a film beside the lists, at the selected destination row&apos;s start frame, with the destination&apos;s text over it. These keys work wherever the focus is: F5 - play or pause, F8 - previous frame, F9 - next frame, F6 - set Start to the frame shown, Shift+F6 - set End to it, Ctrl+1 and Ctrl+2 - sync points 1 and 2 (the selected row&apos;s start is to be the frame shown); Video &gt; Synchronise Destination by Sync Points then re-times the whole destination list.</source>
+        <translation>Видео &gt; Открыть видео показывает фильм рядом со списками на начальном кадре выбранной целевой строки, с текстом целевых субтитров поверх изображения. Эти клавиши работают, где бы ни находился фокус: F5 — воспроизведение или пауза, F8 — предыдущий кадр, F9 — следующий кадр, F6 — установить «Начало» на показанный кадр, Shift+F6 — установить на него «Конец», Ctrl+1 и Ctrl+2 — точки синхронизации 1 и 2 (начало выбранной строки должно стать показанным кадром); затем Видео &gt; Синхронизировать целевые по точкам синхронизации пересчитывает время всего целевого списка.</translation>
     </message>
 </context>
 <context>

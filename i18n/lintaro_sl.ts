@@ -924,11 +924,11 @@ Sorry, %1 is not a valid framerate number. Try to change decimal separator (use 
     </message>
     <message>
         <source>Nothing to undo.</source>
-        <translation>Ničesar ni mogoče razveljaviti.</translation>
+        <translation>Ni česa razveljaviti.</translation>
     </message>
     <message>
         <source>Nothing to redo.</source>
-        <translation>Ničesar ni mogoče uveljaviti.</translation>
+        <translation>Ni česa uveljaviti.</translation>
     </message>
     <message>
         <source>Apply new LB was stopped: the destination list is as it was.</source>
