@@ -188,6 +188,7 @@ void TForm1::placeLoaded(bool destination, SubtitleList rows, const QString& det
                       {page.toStdString(), detected.toStdString(), fileName.toStdString()});
     // Load empties the destination; what is typed or applied into it is in the source's page.
     setListAttributes(ListSide::Destination, {page.toStdString(), detected.toStdString(), {}});
+    reportLoaded();
 }
 
 void TForm1::SavetoFile1Click() {
@@ -215,6 +216,7 @@ void TForm1::SavetoFile1Click() {
                     .arg(QString::number(OutModel->count()), target));
     OutModel->setFileName(target);
     setWindowTitle("Lintaro [" + OpenDialog.fileName + "] -> [" + target + "]");
+    reportSaved();
 }
 
 void TForm1::OpenInputFileinNotepad1Click() {

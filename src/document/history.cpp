@@ -36,6 +36,7 @@ void History::push(HistoryStep step) {
     bytes_ += size;
     index_ = steps_.size();
     trim();
+    if (observer_) observer_->stepPushed(steps_.back());
 }
 
 void History::trim() {
@@ -60,6 +61,7 @@ void History::clear() {
     stepBytes_.clear();
     index_ = 0;
     bytes_ = 0;
+    if (observer_) observer_->historyCleared();
 }
 
 const HistoryStep& History::undo(const std::function<void(HistoryStep&, bool)>& apply) {
@@ -68,6 +70,7 @@ const HistoryStep& History::undo(const std::function<void(HistoryStep&, bool)>& 
     apply(step, true);
     --index_;
     recount(index_);
+    if (observer_) observer_->stepUndone(step);
     return step;
 }
 
@@ -77,6 +80,7 @@ const HistoryStep& History::redo(const std::function<void(HistoryStep&, bool)>& 
     apply(step, false);
     recount(index_);
     ++index_;
+    if (observer_) observer_->stepRedone(step);
     return step;
 }
 

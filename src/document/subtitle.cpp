@@ -163,6 +163,14 @@ SubtitleList::Ref SubtitleList::pinnedRef([[maybe_unused]] const RowEdits& edits
     return makeRef(l.offset, {l.start, l.end, l.text});
 }
 
+RowView SubtitleList::pinnedRow([[maybe_unused]] const RowEdits& edits, std::uint32_t id) const {
+    assert(edits.pins_ == pins_ && id != RowEdits::kNone);
+    const LinePins::Line& l = pins_->lines[id];
+    const char* p = bytes_.data() + l.offset + 1;
+    return {std::string_view(p, l.start), std::string_view(p + l.start + 2, l.end),
+            std::string_view(p + l.start + 3 + l.end, l.text)};
+}
+
 void SubtitleList::record(RowEdits::Kind kind, std::size_t row, std::uint32_t before,
                           std::uint32_t after, std::size_t oldBytes) {
     recording_->ops_.push_back({row, before, after, kind});

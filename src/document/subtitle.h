@@ -161,6 +161,9 @@ public:
     void redo(const RowEdits& edits, std::size_t k);
     void undo(const RowEdits& edits);
     void redo(const RowEdits& edits);
+    // The bytes of a line that a record made on this list pins (an operation's `before` or
+    // `after`), valid until the list next changes.
+    RowView pinnedRow(const RowEdits& edits, std::uint32_t id) const;
     // Bytes in use for the rows, the pinned lines and the index.
     std::size_t memoryBytes() const { return bytes_.size() + index_.size() + big_.size() * 24; }
 
