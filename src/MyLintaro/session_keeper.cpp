@@ -271,12 +271,15 @@ void SessionKeeper::checkpoint() {
 }
 
 void SessionKeeper::compactIfLarge() {
-    // A checkpoint holds the two lists once; the file may grow to twice them and 32 MB more.
+    // A checkpoint holds the two lists once. Past one and a half times them and 32 MB it is
+    // written anew, so that the old file, a list's snapshot still on its way and the new file
+    // together stay within three times the lists and 64 MB.
     constexpr std::uint64_t kSlack = 32u << 20;
     const std::uint64_t lists = form.InModel->list().liveBytes() +
                                 form.OutModel->list().liveBytes() +
                                 8 * (form.InModel->count() + form.OutModel->count());
-    if (store_->fileBytes() > 2 * lists + kSlack && !store_->rewritePending()) checkpoint();
+    if (store_->fileBytes() > lists + lists / 2 + kSlack && !store_->rewritePending())
+        checkpoint();
 }
 
 void SessionKeeper::showFailure(const QString& reason) {

@@ -10,12 +10,16 @@
 #include <cstring>
 
 int RunExitScenario();
+int RunSessionScenario(int argc, char** argv);
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QApplication::setApplicationName("Lintaro");
     if (argc > 1 && std::strcmp(argv[1], "--exit-scenario") == 0) return RunExitScenario();
+    // The session tests kill the window with its session kept in a process of its own.
+    if (argc > 1 && std::strcmp(argv[1], "--session-scenario") == 0)
+        return RunSessionScenario(argc, argv);
     // The editor launcher's tests start an editor from a process of their own, with the name in
     // LINTARO_START_EDITOR: 0 when an editor started.
     if (argc > 1 && std::strcmp(argv[1], "--start-editor") == 0)
