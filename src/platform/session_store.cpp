@@ -38,6 +38,8 @@ std::unique_ptr<QLockFile> TakeLock(const QString& folder) {
     // A lock is stale only when its program no longer runs, however old it is.
     lock->setStaleLockTime(0);
     if (!lock->tryLock(0)) return nullptr;
+    QFile::setPermissions(folder + u'/' + QLatin1String(kLockName),
+                          QFile::ReadOwner | QFile::WriteOwner);
     return lock;
 }
 
@@ -86,6 +88,9 @@ std::unique_ptr<SessionStore> SessionStore::create(const QString& root) {
     const std::string header = SessionHeader();
     const QString folder = store->folder_;
     if (MakePrivateFolder(root, &reason) && MakePrivateFolder(folder, &reason)) {
+        // Folders made before (by hand, or by an older program) become the user's alone too.
+        ::chmod(Native(root).constData(), 0700);
+        ::chmod(Native(QFileInfo(root).path()).constData(), 0700);
         store->lock_ = TakeLock(folder);
         const int fd = store->lock_
                            ? ::open(Native(folder + u'/' + QLatin1String(kLogName)).constData(),

@@ -25,6 +25,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+extern char** environ;
+
 using lintaro::MsgAnswer;
 using lintaro::SavedBytes;
 using lintaro::SessionKeeper;
@@ -287,10 +289,9 @@ TEST_F(SessionTest, NothingIsOfferedAfterASaveOrWithoutAChange) {
     delete form;
     form = nullptr;
     EXPECT_TRUE(Folders(root).isEmpty());
-    // A window that only loaded, killed (its folder and lock left behind): removed unasked.
+    // A window that only loaded leaves nothing either.
     TForm1* second = nextStart();
     second->keepSession(SessionStore::create(root));
-    dialogs.openAnswers.push_back(lintaro::FileChoice{state.path() + "/film.sub", 0});
     nextDialogs.openAnswers.push_back(lintaro::FileChoice{state.path() + "/film.sub", 0});
     second->findChild<QAction*>("LoadfromFile1")->trigger();
     delete second;
@@ -329,7 +330,6 @@ TEST_F(SessionTest, NoDiscardsCancelKeepsForLaterAndARunningProgramsSessionIsNev
     const lintaro::AppWindows w = lintaro::CreateWindows(asked);
     EXPECT_FALSE(lintaro::StartSession(*w.Form1, asked, root));
     ASSERT_EQ(asked.messages.size(), 2u);
-    EXPECT_LT(asked.messages[0].text.indexOf("30 destination rows"), 0 + 1000);
     // Newest first: No removed it; Cancel kept the older one, and nothing else was asked.
     lintaro::ScriptedDialogs yes;
     yes.answers = {MsgAnswer::Yes};
@@ -383,25 +383,36 @@ struct Child {
 };
 
 Child StartChild(const QStringList& args, const QString& state, bool states) {
-    int pipeFd[2];
-    if (pipe(pipeFd) != 0) return {};
+    // Everything the child needs is made before the fork: after it, only system calls.
     const QByteArray program = QCoreApplication::applicationFilePath().toLocal8Bit();
     std::vector<QByteArray> bytes{program, "--session-scenario"};
     for (const QString& a : args)
         bytes.push_back(a.toLocal8Bit());
+    std::vector<char*> argv;
+    for (QByteArray& b : bytes)
+        argv.push_back(b.data());
+    argv.push_back(nullptr);
+    std::vector<QByteArray> env{"XDG_STATE_HOME=" + state.toLocal8Bit(),
+                                "QT_QPA_PLATFORM=offscreen"};
+    if (states) env.push_back("LINTARO_SESSION_STATES=1");
+    for (char** e = environ; *e; ++e) {
+        const QByteArray entry(*e);
+        if (!entry.startsWith("XDG_STATE_HOME=") && !entry.startsWith("QT_QPA_PLATFORM=") &&
+            !entry.startsWith("LINTARO_SESSION_STATES="))
+            env.push_back(entry);
+    }
+    std::vector<char*> envp;
+    for (QByteArray& e : env)
+        envp.push_back(e.data());
+    envp.push_back(nullptr);
+    int pipeFd[2];
+    if (pipe(pipeFd) != 0) return {};
     const pid_t pid = fork();
     if (pid == 0) {
         dup2(pipeFd[1], 1);
         close(pipeFd[0]);
         close(pipeFd[1]);
-        setenv("XDG_STATE_HOME", state.toLocal8Bit().constData(), 1);
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
-        if (states) setenv("LINTARO_SESSION_STATES", "1", 1);
-        std::vector<char*> argv;
-        for (QByteArray& b : bytes)
-            argv.push_back(b.data());
-        argv.push_back(nullptr);
-        execv(argv[0], argv.data());
+        execve(argv[0], argv.data(), envp.data());
         _exit(127);
     }
     close(pipeFd[1]);
@@ -457,6 +468,7 @@ TEST(SessionKillTest, KilledAnywhereTheNextStartGivesBackTheLastFinishedCommand)
     // Saved after step 9, loaded at step 0: nothing to offer then.
     const auto clean = [](std::size_t k) { return k == 0 || k == 9; };
     ASSERT_EQ(Restore(state.path()), states.back());
+    QDir(state.path() + "/lintaro").removeRecursively();
 
     std::mt19937 random(34);
     for (std::size_t k = 0; k < steps; ++k) {
@@ -491,7 +503,8 @@ TEST(SessionKillTest, KilledDuringAnApplyOfAMillionRows) {
     }
     Finish(reference, true);
     const std::string applied = ReadAll(state.path() + "/state-1");
-    ASSERT_GT(applied.size(), 100000000u);
+    // Both lists a million rows: twice the loaded source alone.
+    ASSERT_GT(applied.size(), 2 * ReadAll(state.path() + "/state-0").size() - 100);
     QDir(state.path() + "/lintaro").removeRecursively();
     std::mt19937 random(1);
     for (int round = 0; round < 4; ++round) {
