@@ -499,6 +499,13 @@ TEST(SessionKillTest, KilledDuringAnApplyOfAMillionRows) {
     ASSERT_TRUE(state.isValid());
     WriteSubtitles(state.path() + "/big.sub", 1000000);
     Child reference = StartChild({"work-big", state.path()}, state.path(), true);
+    ASSERT_EQ(ReadLine(reference.out), "0");
+    QElapsedTimer applying;
+    applying.start();
+    ASSERT_EQ(ReadLine(reference.out), "1");
+    // How long the Apply takes here (the state written after it included): the kills below
+    // fall before, during and after it.
+    const qint64 applyUs = applying.nsecsElapsed() / 1000;
     while (ReadLine(reference.out) != "done") {
     }
     Finish(reference, true);
@@ -507,16 +514,20 @@ TEST(SessionKillTest, KilledDuringAnApplyOfAMillionRows) {
     ASSERT_GT(applied.size(), 2 * ReadAll(state.path() + "/state-0").size() - 100);
     QDir(state.path() + "/lintaro").removeRecursively();
     std::mt19937 random(1);
-    for (int round = 0; round < 4; ++round) {
+    int restoredRounds = 0;
+    for (int round = 0; round < 6; ++round) {
         SCOPED_TRACE(round);
         Child c = StartChild({"work-big", state.path()}, state.path(), false);
         ASSERT_EQ(ReadLine(c.out), "0"); // loaded; Apply runs now
-        usleep(useconds_t(random() % 800000));
+        usleep(useconds_t(round == 5 ? 3 * applyUs : random() % (2 * applyUs)));
         Finish(c, true);
         // Either nothing (the Apply had not reached the file, and the Load alone is no change)
         // or both lists whole.
         const std::string restored = Restore(state.path());
         EXPECT_TRUE(restored == "none" || restored == applied) << restored.substr(0, 100);
+        restoredRounds += restored == applied;
         QDir(state.path() + "/lintaro").removeRecursively();
     }
+    // At least the kill well after the Apply found it in the session.
+    EXPECT_GE(restoredRounds, 1);
 }
