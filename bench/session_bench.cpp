@@ -17,9 +17,9 @@
 #include <QDialog>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTest>
 #include <QTextEdit>
 #include <benchmark/benchmark.h>
 
@@ -95,7 +95,9 @@ struct Window {
     // The session on or off; on, it starts with both lists written and synced, off the clock.
     void session(bool on) {
         if (!on) {
+            // The session holds unsaved work and stays: gone before the next one, off the clock.
             form->keepSession(nullptr);
+            QDir(StateRoot()).removeRecursively();
             return;
         }
         form->keepSession(lintaro::SessionStore::create(StateRoot()), true);
@@ -234,7 +236,10 @@ void BM_SessionTyping(benchmark::State& state) {
             editor->setFocus();
             QElapsedTimer t;
             t.start();
-            QTest::keyClick(editor, Qt::Key_A);
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+            QKeyEvent release(QEvent::KeyRelease, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+            QApplication::sendEvent(editor, &press);
+            QApplication::sendEvent(editor, &release);
             w.settle();
             const double ms = double(t.nsecsElapsed()) / 1e6;
             (on ? kept : plain).push_back(ms);
@@ -261,6 +266,7 @@ void BM_SessionRestore1M(benchmark::State& state) {
     std::vector<double> restore, load;
     for (auto _ : state) {
         // A session left behind with both lists unsaved.
+        QDir(StateRoot()).removeRecursively();
         w.session(true);
         w.form->sessionKeeper()->store().flush();
         w.form->keepSession(nullptr); // unsaved: the folder stays, unlocked

@@ -6,6 +6,7 @@
 #include "platform/busy_cursor.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QItemSelectionModel>
 #include <QLineEdit>
@@ -60,6 +61,9 @@ SessionFields TForm1::sessionFields() const {
     add("multiplytext", multiplytext->text());
     add("srcfr", srcfr->currentText());
     add("dstfr", dstfr->currentText());
+    // Apply and Copy Dest to Src are offered as they were (after a Load, after an Apply).
+    add("Button3", Button3->isEnabled() ? QStringLiteral("1") : QString());
+    add("Button1", Button1->isEnabled() ? QStringLiteral("1") : QString());
     add("OpenDialog", OpenDialog.fileName);
     add("SaveDialog", SaveDialog.fileName);
     add("OpenDestinationDialog", OpenDestinationDialog.fileName);
@@ -98,7 +102,8 @@ void TForm1::restoreSession(RecoveredSession& s) {
                            ? "Lintaro [" + OpenDialog.fileName + "]"
                            : "Lintaro [" + OpenDialog.fileName + "] -> [" + destination + "]");
     }
-    Button3->setEnabled(!OpenDialog.fileName.isEmpty() || InModel->count() > 0);
+    Button3->setEnabled(!Text(f, "Button3").isEmpty());
+    Button1->setEnabled(!Text(f, "Button1").isEmpty());
     secs->setText(Text(f, "secs"));
     offsettext->setText(Text(f, "offsettext"));
     multiplytext->setText(Text(f, "multiplytext"));
@@ -278,8 +283,7 @@ void SessionKeeper::compactIfLarge() {
     const std::uint64_t lists = form.InModel->list().liveBytes() +
                                 form.OutModel->list().liveBytes() +
                                 8 * (form.InModel->count() + form.OutModel->count());
-    if (store_->fileBytes() > lists + lists / 2 + kSlack && !store_->rewritePending())
-        checkpoint();
+    if (store_->fileBytes() > lists + lists / 2 + kSlack && !store_->rewritePending()) checkpoint();
 }
 
 void SessionKeeper::showFailure(const QString& reason) {
@@ -288,16 +292,27 @@ void SessionKeeper::showFailure(const QString& reason) {
 
 bool StartSession(TForm1& form, Dialogs& dialogs, const QString& root) {
     std::unique_ptr<SessionStore> store = SessionStore::create(root);
-    std::vector<std::pair<QString, QString>> unreadable;
-    std::vector<FoundSession> found = FindUnsavedSessions(root, store->folder(), &unreadable);
-    for (const auto& [folder, reason] : unreadable)
-        dialogs.message(&form, MsgKind::Warning,
-                        CrLines(TForm1::tr("The session kept in %1 cannot be read: %2\nIt is "
-                                           "left in place."))
-                            .arg(folder, reason),
-                        MsgButtons::Ok);
-    for (FoundSession& candidate : found) {
-        RecoveredSession& s = candidate.session;
+    // Each session is read only when its turn comes: one session's lists in memory at a time,
+    // and none read after the user answered.
+    for (FoundSession& candidate : FindLeftSessions(root, store->folder())) {
+        RecoveredSession s;
+        try {
+            s = ReadSessionFolder(candidate.folder);
+        } catch (const std::exception& e) {
+            const auto* error = dynamic_cast<const Error*>(&e);
+            const QString reason = error ? QCoreApplication::translate("Error", error->format())
+                                         : QString::fromUtf8(e.what());
+            dialogs.message(&form, MsgKind::Warning,
+                            CrLines(TForm1::tr("The session kept in %1 cannot be read: %2\nIt "
+                                               "is left in place."))
+                                .arg(candidate.folder, reason),
+                            MsgButtons::Ok);
+            continue;
+        }
+        if (!s.unsaved) {
+            RemoveSessionFolder(candidate.folder, std::move(candidate.lock));
+            continue;
+        }
         QString name = Text(s.fields, kAttributeNames[1][2]);
         if (name.isEmpty()) name = QString::fromStdString(s.attributes[1].fileName);
         if (name.isEmpty()) name = Text(s.fields, kAttributeNames[0][2]);

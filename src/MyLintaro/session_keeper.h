@@ -63,7 +63,7 @@ private:
 };
 
 // The program's start-up: makes the window's own session under the sessions folder, offers back
-// each session that a program which no longer runs left unsaved (newest first, one question
+// each session that a program which no longer runs left unsaved (the last written first, one question
 // each: Yes restores it, No discards it, Cancel keeps it for later and asks no further) and
 // keeps the window's session from then on. Returns whether a session was restored.
 bool StartSession(TForm1& form, Dialogs& dialogs, const QString& root = SessionsFolder());

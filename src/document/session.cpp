@@ -136,12 +136,6 @@ void EndRecord(std::string& out, std::size_t at) {
         head[8 + i] = static_cast<char>((crc >> (8 * i)) & 0xFF);
 }
 
-void PutRow(std::string& out, RowView row) {
-    PutBytes(out, row.start);
-    PutBytes(out, row.end);
-    PutBytes(out, row.text);
-}
-
 // ---- reading ----
 
 // Thrown inside the reader where a record's payload does not read as its type says.
@@ -401,21 +395,41 @@ void AppendStepEdits(std::string& out, const HistoryStep& step, bool undo, const
     const std::size_t at = BeginRecord(out, SessionRecord::Edits, time);
     out.push_back(static_cast<char>(step.side));
     const auto& ops = step.edits.ops();
-    PutVarint(out, ops.size());
     // Taken back, the operations run last to first, each the mirror of itself.
+    const auto kindOf = [undo](RowEdits::Kind kind) {
+        if (undo && kind == RowEdits::Kind::Insert) return RowEdits::Kind::Remove;
+        if (undo && kind == RowEdits::Kind::Remove) return RowEdits::Kind::Insert;
+        return kind;
+    };
+    const auto opAt = [&](std::size_t k) -> const RowEdits::Op& {
+        return undo ? ops[ops.size() - 1 - k] : ops[k];
+    };
+    // The size first, so that a list-wide step (Replace All) is written in one pass into room
+    // made once.
+    std::size_t size = VarintSize(ops.size());
     for (std::size_t k = 0; k < ops.size(); ++k) {
-        const RowEdits::Op& op = undo ? ops[ops.size() - 1 - k] : ops[k];
-        RowEdits::Kind kind = op.kind;
-        if (undo && kind == RowEdits::Kind::Insert)
-            kind = RowEdits::Kind::Remove;
-        else if (undo && kind == RowEdits::Kind::Remove)
-            kind = RowEdits::Kind::Insert;
-        out.push_back(static_cast<char>(kind == RowEdits::Kind::Insert   ? 0
-                                        : kind == RowEdits::Kind::Remove ? 1
-                                                                         : 2));
-        PutVarint(out, op.row);
-        if (kind != RowEdits::Kind::Remove)
-            PutRow(out, now.list.pinnedRow(step.edits, undo ? op.before : op.after));
+        const RowEdits::Op& op = opAt(k);
+        size += 1 + VarintSize(op.row);
+        if (kindOf(op.kind) == RowEdits::Kind::Remove) continue;
+        const RowView r = now.list.pinnedRow(step.edits, undo ? op.before : op.after);
+        size += VarintSize(r.start.size()) + VarintSize(r.end.size()) + VarintSize(r.text.size()) +
+                r.start.size() + r.end.size() + r.text.size();
+    }
+    const std::size_t from = out.size();
+    out.resize(from + size);
+    char* p = PutVarint(out.data() + from, ops.size());
+    for (std::size_t k = 0; k < ops.size(); ++k) {
+        const RowEdits::Op& op = opAt(k);
+        const RowEdits::Kind kind = kindOf(op.kind);
+        *p++ = static_cast<char>(kind == RowEdits::Kind::Insert   ? 0
+                                 : kind == RowEdits::Kind::Remove ? 1
+                                                                  : 2);
+        p = PutVarint(p, op.row);
+        if (kind == RowEdits::Kind::Remove) continue;
+        const RowView r = now.list.pinnedRow(step.edits, undo ? op.before : op.after);
+        p = PutBytes(p, r.start);
+        p = PutBytes(p, r.end);
+        p = PutBytes(p, r.text);
     }
     EndRecord(out, at);
 }

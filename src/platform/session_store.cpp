@@ -325,9 +325,7 @@ void RemoveSessionFolder(const QString& folder, std::unique_ptr<QLockFile> lock)
     QDir().rmdir(folder);
 }
 
-std::vector<FoundSession>
-FindUnsavedSessions(const QString& root, const QString& own,
-                    std::vector<std::pair<QString, QString>>* unreadable) {
+std::vector<FoundSession> FindLeftSessions(const QString& root, const QString& own) {
     std::vector<FoundSession> found;
     const QDir dir(root);
     for (const QString& name : dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
@@ -335,38 +333,23 @@ FindUnsavedSessions(const QString& root, const QString& own,
         if (QFileInfo(folder) == QFileInfo(own)) continue;
         std::unique_ptr<QLockFile> lock = TakeLock(folder);
         if (!lock) continue; // its program runs, or the folder is not ours to lock
-        QFile file(folder + u'/' + QLatin1String(kLogName));
-        if (!file.exists()) {
-            // A program that ended before it wrote anything.
-            RemoveSessionFolder(folder, std::move(lock));
-            continue;
-        }
-        try {
-            if (!file.open(QIODevice::ReadOnly))
-                throw SessionError(file.errorString().toStdString());
-            const QByteArray bytes = file.readAll();
-            if (file.error() != QFileDevice::NoError)
-                throw SessionError(file.errorString().toStdString());
-            RecoveredSession session =
-                ReadSession(std::string_view(bytes.constData(), std::size_t(bytes.size())));
-            if (!session.unsaved) {
-                RemoveSessionFolder(folder, std::move(lock));
-                continue;
-            }
-            found.push_back({folder, std::move(lock), std::move(session)});
-        } catch (const std::exception& e) {
-            if (unreadable) {
-                const auto* error = dynamic_cast<const Error*>(&e);
-                unreadable->emplace_back(
-                    folder, error ? QCoreApplication::translate("Error", error->format())
-                                  : QString::fromUtf8(e.what()));
-            }
-        }
+        const QFileInfo file(folder + u'/' + QLatin1String(kLogName));
+        found.push_back({folder, std::move(lock),
+                         file.exists() ? file.lastModified() : QFileInfo(folder).lastModified()});
     }
     std::stable_sort(found.begin(), found.end(), [](const FoundSession& a, const FoundSession& b) {
-        return a.session.lastChange > b.session.lastChange;
+        return a.written > b.written;
     });
     return found;
+}
+
+RecoveredSession ReadSessionFolder(const QString& folder) {
+    QFile file(folder + u'/' + QLatin1String(kLogName));
+    if (!file.exists()) return {}; // a program that ended before it wrote anything
+    if (!file.open(QIODevice::ReadOnly)) throw SessionError(file.errorString().toStdString());
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) throw SessionError(file.errorString().toStdString());
+    return ReadSession(std::string_view(bytes.constData(), std::size_t(bytes.size())));
 }
 
 } // namespace lintaro

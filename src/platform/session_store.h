@@ -3,6 +3,7 @@
 // session's file, syncing it on a thread of its own so that the window never waits for the disk.
 #include "document/session.h"
 
+#include <QDateTime>
 #include <QFileInfo>
 #include <QLockFile>
 #include <QObject>
@@ -105,15 +106,16 @@ private:
 struct FoundSession {
     QString folder;
     std::unique_ptr<QLockFile> lock;
-    RecoveredSession session;
+    QDateTime written; // when its file was last written
 };
 
-// Looks through the sessions under `root` except `own`: a folder whose lock can be taken belongs
-// to no running program. One that holds nothing unsaved is removed; one that cannot be read is
-// left in place and its folder and reason go to `unreadable`; the rest are returned, newest
-// change first, each locked.
-std::vector<FoundSession> FindUnsavedSessions(const QString& root, const QString& own,
-                                              std::vector<std::pair<QString, QString>>* unreadable);
+// The sessions under `root` except `own` whose lock can be taken (their program no longer
+// runs), each locked, the last written first. Nothing is read yet.
+std::vector<FoundSession> FindLeftSessions(const QString& root, const QString& own);
+
+// Reads the session in `folder` (an empty one when it has no file). Throws SessionError, with
+// the reason, when the file cannot be read or is no session.
+RecoveredSession ReadSessionFolder(const QString& folder);
 
 // Removes a session's folder and everything in it, then lets its lock go.
 void RemoveSessionFolder(const QString& folder, std::unique_ptr<QLockFile> lock);

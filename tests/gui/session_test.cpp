@@ -263,6 +263,7 @@ TEST_F(SessionTest, YesGivesBackTheListsTheFieldsAndTheRowAsTheyWere) {
               QString::fromUtf8("napol vpisano\n\xC2\xA0"
                                 "druga"));
     EXPECT_FALSE(again->findChild<QAction*>("mundo")->isEnabled());
+    EXPECT_TRUE(again->findChild<QPushButton*>("Button1")->isEnabled()); // as after Apply
     // The restored session goes on in its own folder, and still counts as unsaved.
     EXPECT_EQ(again->sessionKeeper()->store().folder(), folder);
     EXPECT_TRUE(again->sessionKeeper()->unsaved());
