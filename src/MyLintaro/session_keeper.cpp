@@ -192,7 +192,7 @@ void SessionKeeper::fieldsChanged() {
 void SessionKeeper::writeFields() {
     fieldsTimer_.stop();
     fieldsDirty_ = false;
-    std::string out;
+    HugeBuffer out;
     AppendFields(out, form.sessionFields(), Now());
     store_->append(std::move(out));
 }
@@ -218,14 +218,14 @@ void SessionKeeper::step(const HistoryStep& s, bool undo) {
         const bool loaded = !undo && s.name == std::string_view("Load Destination");
         auto copy = std::make_shared<const SubtitleList>(list);
         store_->appendLater([copy, attributes, side = s.side, loaded, fields, time] {
-            std::string out;
+            HugeBuffer out;
             AppendSnapshot(out, {{side, attributes, *copy}}, loaded, time);
             AppendFields(out, fields, time);
             return out;
         });
         unsaved_ = !loaded;
     } else {
-        std::string out;
+        HugeBuffer out;
         AppendStepEdits(out, s, undo, {s.side, attributes, list}, time);
         AppendFields(out, fields, time);
         store_->append(std::move(out));
@@ -250,7 +250,7 @@ void SessionKeeper::listsLoaded() {
 
 void SessionKeeper::saved() {
     unsaved_ = false;
-    std::string out;
+    HugeBuffer out;
     const std::int64_t time = Now();
     AppendFields(out, form.sessionFields(), time);
     AppendClean(out, time);
@@ -266,7 +266,8 @@ void SessionKeeper::checkpoint() {
     store_->rewrite([source, destination, a = form.listAttributes(ListSide::Source),
                      b = form.listAttributes(ListSide::Destination), fields = form.sessionFields(),
                      clean = !unsaved_, time = Now()] {
-        std::string out = SessionHeader();
+        HugeBuffer out;
+        AppendSessionHeader(out);
         AppendSnapshot(out,
                        {{ListSide::Source, a, *source}, {ListSide::Destination, b, *destination}},
                        clean, time);

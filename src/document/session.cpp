@@ -70,10 +70,18 @@ const bool kHardwareCrc = __builtin_cpu_supports("sse4.2");
 #endif
 
 // ---- writing ----
+// Records are written into HugeBuffers: a list-wide record is tens of megabytes, which fresh
+// small pages would make slow to fill.
 
-void PutFixed(std::string& out, std::uint64_t v, int bytes) {
+void PutFixed(HugeBuffer& out, std::uint64_t v, int bytes) {
+    char buf[8];
     for (int i = 0; i < bytes; ++i)
-        out.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
+        buf[i] = static_cast<char>((v >> (8 * i)) & 0xFF);
+    out.append(buf, std::size_t(bytes));
+}
+
+void PutByte(HugeBuffer& out, char c) {
+    out.append(&c, 1);
 }
 
 char* PutVarint(char* p, std::uint64_t v) {
@@ -94,14 +102,14 @@ std::size_t VarintSize(std::uint64_t v) {
     return n;
 }
 
-void PutVarint(std::string& out, std::uint64_t v) {
+void PutVarint(HugeBuffer& out, std::uint64_t v) {
     char buf[10];
-    out.append(buf, PutVarint(buf, v));
+    out.append(buf, std::size_t(PutVarint(buf, v) - buf));
 }
 
-void PutBytes(std::string& out, std::string_view s) {
+void PutBytes(HugeBuffer& out, std::string_view s) {
     PutVarint(out, s.size());
-    out.append(s);
+    out.append(s.data(), s.size());
 }
 
 char* PutBytes(char* p, std::string_view s) {
@@ -110,22 +118,22 @@ char* PutBytes(char* p, std::string_view s) {
     return p + s.size();
 }
 
-void PutAttributes(std::string& out, const ListAttributes& a) {
+void PutAttributes(HugeBuffer& out, const ListAttributes& a) {
     PutBytes(out, a.codePage);
     PutBytes(out, a.detectedCodePage);
     PutBytes(out, a.fileName);
 }
 
 // Starts a record: its head, to be filled in by EndRecord, and the change's time.
-std::size_t BeginRecord(std::string& out, SessionRecord type, std::int64_t time) {
+std::size_t BeginRecord(HugeBuffer& out, SessionRecord type, std::int64_t time) {
     const std::size_t at = out.size();
-    out.append(kRecordHead - 1, '\0');
-    out.push_back(static_cast<char>(type));
+    const char head[kRecordHead] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, static_cast<char>(type)};
+    out.append(head, kRecordHead);
     PutFixed(out, static_cast<std::uint64_t>(time), 8);
     return at;
 }
 
-void EndRecord(std::string& out, std::size_t at) {
+void EndRecord(HugeBuffer& out, std::size_t at) {
     const std::uint64_t length = out.size() - at - kRecordHead;
     char* head = out.data() + at;
     for (int i = 0; i < 8; ++i)
@@ -134,6 +142,11 @@ void EndRecord(std::string& out, std::size_t at) {
     crc = Crc32c(std::string_view(head + 12, out.size() - at - 12), crc);
     for (int i = 0; i < 4; ++i)
         head[8 + i] = static_cast<char>((crc >> (8 * i)) & 0xFF);
+}
+
+// Room for `size` more bytes, written through the pointer returned; Commit marks them used.
+char* Room(HugeBuffer& out, std::size_t size) {
+    return out.grow(size);
 }
 
 // ---- reading ----
@@ -351,19 +364,18 @@ std::string SessionFields::text(std::string_view name) const {
     return {};
 }
 
-std::string SessionHeader() {
-    std::string out(kMagic, sizeof(kMagic));
+void AppendSessionHeader(HugeBuffer& out) {
+    out.append(kMagic, sizeof(kMagic));
     PutFixed(out, kSessionFormatVersion, 4);
-    return out;
 }
 
-void AppendSnapshot(std::string& out, const std::vector<SessionList>& lists, bool clean,
+void AppendSnapshot(HugeBuffer& out, const std::vector<SessionList>& lists, bool clean,
                     std::int64_t time) {
     const std::size_t at = BeginRecord(out, SessionRecord::Snapshot, time);
-    out.push_back(clean ? 1 : 0);
+    PutByte(out, clean ? 1 : 0);
     PutVarint(out, lists.size());
     for (const SessionList& l : lists) {
-        out.push_back(static_cast<char>(l.side));
+        PutByte(out, static_cast<char>(l.side));
         PutAttributes(out, l.attributes);
         const std::size_t n = l.list.count();
         // The rows' size first, so that the bytes are written in one pass into room made once.
@@ -374,26 +386,26 @@ void AppendSnapshot(std::string& out, const std::vector<SessionList>& lists, boo
                     VarintSize(r.text.size()) + r.start.size() + r.end.size() + r.text.size();
         }
         const std::size_t from = out.size();
-        out.resize(from + size);
-        char* p = PutVarint(out.data() + from, n);
+        char* p = PutVarint(Room(out, size), n);
         for (std::size_t i = 0; i < n; ++i) {
             const RowView r = l.list.at(i);
             p = PutBytes(p, r.start);
             p = PutBytes(p, r.end);
             p = PutBytes(p, r.text);
         }
+        out.resize(from + size);
     }
     EndRecord(out, at);
 }
 
-void AppendStepEdits(std::string& out, const HistoryStep& step, bool undo, const SessionList& now,
+void AppendStepEdits(HugeBuffer& out, const HistoryStep& step, bool undo, const SessionList& now,
                      std::int64_t time) {
     if (step.wholeList) {
         AppendSnapshot(out, {now}, false, time);
         return;
     }
     const std::size_t at = BeginRecord(out, SessionRecord::Edits, time);
-    out.push_back(static_cast<char>(step.side));
+    PutByte(out, static_cast<char>(step.side));
     const auto& ops = step.edits.ops();
     // Taken back, the operations run last to first, each the mirror of itself.
     const auto kindOf = [undo](RowEdits::Kind kind) {
@@ -416,8 +428,7 @@ void AppendStepEdits(std::string& out, const HistoryStep& step, bool undo, const
                 r.start.size() + r.end.size() + r.text.size();
     }
     const std::size_t from = out.size();
-    out.resize(from + size);
-    char* p = PutVarint(out.data() + from, ops.size());
+    char* p = PutVarint(Room(out, size), ops.size());
     for (std::size_t k = 0; k < ops.size(); ++k) {
         const RowEdits::Op& op = opAt(k);
         const RowEdits::Kind kind = kindOf(op.kind);
@@ -431,10 +442,11 @@ void AppendStepEdits(std::string& out, const HistoryStep& step, bool undo, const
         p = PutBytes(p, r.end);
         p = PutBytes(p, r.text);
     }
+    out.resize(from + size);
     EndRecord(out, at);
 }
 
-void AppendFields(std::string& out, const SessionFields& fields, std::int64_t time) {
+void AppendFields(HugeBuffer& out, const SessionFields& fields, std::int64_t time) {
     const std::size_t at = BeginRecord(out, SessionRecord::Fields, time);
     PutFixed(out, static_cast<std::uint64_t>(fields.selectedRow), 8);
     PutVarint(out, fields.texts.size());
@@ -445,7 +457,7 @@ void AppendFields(std::string& out, const SessionFields& fields, std::int64_t ti
     EndRecord(out, at);
 }
 
-void AppendClean(std::string& out, std::int64_t time) {
+void AppendClean(HugeBuffer& out, std::int64_t time) {
     EndRecord(out, BeginRecord(out, SessionRecord::Clean, time));
 }
 

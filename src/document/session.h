@@ -11,6 +11,7 @@
 // checksum: everything before it is restored, nothing of it.
 #include "document/errors.h"
 #include "document/history.h"
+#include "document/huge_buffer.h"
 #include "document/subtitle.h"
 
 #include <cstddef>
@@ -44,8 +45,8 @@ enum class SessionRecord : std::uint8_t { Snapshot = 1, Edits = 2, Fields = 3, C
 // The CRC-32C of bytes, continuing from `crc` (0 to start).
 std::uint32_t Crc32c(std::string_view bytes, std::uint32_t crc = 0);
 
-// The bytes a session file starts with.
-std::string SessionHeader();
+// Appends the bytes a session file starts with.
+void AppendSessionHeader(HugeBuffer& out);
 
 // Each appends one whole record to `out`. `time` is when the change happened (milliseconds since
 // the epoch). Snapshot: lists replaced whole, with their attributes, in one record (a Load
@@ -58,12 +59,12 @@ struct SessionList {
     const ListAttributes& attributes;
     const SubtitleList& list;
 };
-void AppendSnapshot(std::string& out, const std::vector<SessionList>& lists, bool clean,
+void AppendSnapshot(HugeBuffer& out, const std::vector<SessionList>& lists, bool clean,
                     std::int64_t time);
-void AppendStepEdits(std::string& out, const HistoryStep& step, bool undo, const SessionList& now,
+void AppendStepEdits(HugeBuffer& out, const HistoryStep& step, bool undo, const SessionList& now,
                      std::int64_t time);
-void AppendFields(std::string& out, const SessionFields& fields, std::int64_t time);
-void AppendClean(std::string& out, std::int64_t time);
+void AppendFields(HugeBuffer& out, const SessionFields& fields, std::int64_t time);
+void AppendClean(HugeBuffer& out, std::int64_t time);
 
 // A session rebuilt from its file.
 struct RecoveredSession {

@@ -85,7 +85,8 @@ std::unique_ptr<SessionStore> SessionStore::create(const QString& root) {
             .arg(QRandomGenerator::global()->generate() & 0xFFFF, 4, 16, QLatin1Char('0'));
     std::unique_ptr<SessionStore> store(new SessionStore(root + u'/' + name));
     QString reason;
-    const std::string header = SessionHeader();
+    HugeBuffer header;
+    AppendSessionHeader(header);
     const QString folder = store->folder_;
     if (MakePrivateFolder(root, &reason) && MakePrivateFolder(folder, &reason)) {
         // Folders made before (by hand, or by an older program) become the user's alone too.
@@ -101,7 +102,7 @@ std::unique_ptr<SessionStore> SessionStore::create(const QString& root) {
                 folder, QCoreApplication::translate("TForm1", "the lock cannot be taken"));
         else if (fd < 0)
             reason = QStringLiteral("%1: %2").arg(folder, SystemReason(errno));
-        if (fd >= 0 && writeAll(fd, header, &reason)) {
+        if (fd >= 0 && writeAll(fd, {header.data(), header.size()}, &reason)) {
             store->fd_ = fd;
             store->fileBytes_ = header.size();
             return store;
@@ -160,12 +161,12 @@ QString SessionStore::failure() const {
     return failure_;
 }
 
-void SessionStore::append(std::string records) {
+void SessionStore::append(HugeBuffer records) {
     std::unique_lock guard(mutex_);
     if (failing_ && rewrites_ == 0) return; // the next rewrite writes everything anew
     if (jobs_.empty() && !busy_ && fd_ >= 0 && records.size() <= kDirectBytes) {
         QString reason;
-        if (!writeAll(fd_, records, &reason)) {
+        if (!writeAll(fd_, {records.data(), records.size()}, &reason)) {
             fail(reason);
             return;
         }
@@ -178,7 +179,7 @@ void SessionStore::append(std::string records) {
     wake_.notify_one();
 }
 
-void SessionStore::appendLater(std::function<std::string()> make) {
+void SessionStore::appendLater(std::function<HugeBuffer()> make) {
     {
         const std::lock_guard guard(mutex_);
         if (failing_ && rewrites_ == 0) return;
@@ -187,7 +188,7 @@ void SessionStore::appendLater(std::function<std::string()> make) {
     wake_.notify_one();
 }
 
-void SessionStore::rewrite(std::function<std::string()> make) {
+void SessionStore::rewrite(std::function<HugeBuffer()> make) {
     {
         const std::lock_guard guard(mutex_);
         ++rewrites_;
@@ -201,7 +202,7 @@ bool SessionStore::rewritePending() const {
     return rewrites_ > 0;
 }
 
-bool SessionStore::doRewrite(const std::string& bytes, QString* reason) {
+bool SessionStore::doRewrite(const HugeBuffer& bytes, QString* reason) {
     const QString root = QFileInfo(folder_).path();
     if (!MakePrivateFolder(root, reason) || !MakePrivateFolder(folder_, reason)) return false;
     if (!lock_) {
@@ -219,7 +220,7 @@ bool SessionStore::doRewrite(const std::string& bytes, QString* reason) {
         *reason = QStringLiteral("%1: %2").arg(fresh, SystemReason(errno));
         return false;
     }
-    if (!writeAll(fd, bytes, reason) || ::fdatasync(fd) != 0) {
+    if (!writeAll(fd, {bytes.data(), bytes.size()}, reason) || ::fdatasync(fd) != 0) {
         if (reason->isEmpty()) *reason = SystemReason(errno);
         ::close(fd);
         ::unlink(Native(fresh).constData());
@@ -259,7 +260,7 @@ void SessionStore::run() {
             guard.unlock();
             QString reason;
             bool ok = true;
-            std::string bytes;
+            HugeBuffer bytes;
             if (!skip) {
                 try {
                     bytes = job.make ? job.make() : std::move(job.bytes);
@@ -272,7 +273,7 @@ void SessionStore::run() {
                 if (job.kind == Job::Rewrite)
                     ok = doRewrite(bytes, &reason);
                 else
-                    ok = writeAll(fd_, bytes, &reason);
+                    ok = writeAll(fd_, {bytes.data(), bytes.size()}, &reason);
             }
             guard.lock();
             busy_ = false;
@@ -344,12 +345,30 @@ std::vector<FoundSession> FindLeftSessions(const QString& root, const QString& o
 }
 
 RecoveredSession ReadSessionFolder(const QString& folder) {
-    QFile file(folder + u'/' + QLatin1String(kLogName));
-    if (!file.exists()) return {}; // a program that ended before it wrote anything
-    if (!file.open(QIODevice::ReadOnly)) throw SessionError(file.errorString().toStdString());
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) throw SessionError(file.errorString().toStdString());
-    return ReadSession(std::string_view(bytes.constData(), std::size_t(bytes.size())));
+    const QString path = folder + u'/' + QLatin1String(kLogName);
+    const int fd = ::open(Native(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ENOENT) return {}; // a program that ended before it wrote anything
+        throw SessionError(SystemReason(errno).toStdString());
+    }
+    // Read into a buffer on huge pages: a session of a million rows is tens of megabytes.
+    HugeBuffer bytes;
+    struct stat info {};
+    if (::fstat(fd, &info) == 0 && info.st_size > 0) bytes.reserve(std::size_t(info.st_size));
+    for (;;) {
+        char* to = bytes.grow(1 << 20);
+        const ssize_t n = ::read(fd, to, bytes.capacity() - bytes.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            const int error = errno;
+            ::close(fd);
+            throw SessionError(SystemReason(error).toStdString());
+        }
+        if (n == 0) break;
+        bytes.resize(bytes.size() + std::size_t(n));
+    }
+    ::close(fd);
+    return ReadSession(std::string_view(bytes.data(), bytes.size()));
 }
 
 } // namespace lintaro

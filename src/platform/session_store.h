@@ -48,13 +48,13 @@ public:
 
     const QString& folder() const { return folder_; }
     // Appends records (whole ones, made by the core's Append functions).
-    void append(std::string records);
+    void append(HugeBuffer records);
     // Appends the records that `make` returns, made on the writer thread (a snapshot of a list
     // copied for it).
-    void appendLater(std::function<std::string()> make);
+    void appendLater(std::function<HugeBuffer()> make);
     // Replaces the file with the bytes `make` returns (a header and a snapshot of everything):
     // written to a new file, synced, then put in the old one's place. Clears a failure.
-    void rewrite(std::function<std::string()> make);
+    void rewrite(std::function<HugeBuffer()> make);
     // Bytes in the file now and waiting to be written.
     std::uint64_t fileBytes() const { return fileBytes_.load(); }
     bool failing() const { return failing_.load(); }
@@ -74,15 +74,15 @@ signals:
 private:
     struct Job {
         enum Kind { Append, Rewrite } kind;
-        std::string bytes;
-        std::function<std::string()> make;
+        HugeBuffer bytes;
+        std::function<HugeBuffer()> make;
     };
     explicit SessionStore(QString folder);
     void run();
     // Writes bytes to fd; false with the reason when it cannot.
     static bool writeAll(int fd, std::string_view bytes, QString* reason);
     void fail(const QString& reason); // with mutex_ held
-    bool doRewrite(const std::string& bytes, QString* reason);
+    bool doRewrite(const HugeBuffer& bytes, QString* reason);
 
     QString folder_;
     std::unique_ptr<QLockFile> lock_;

@@ -21,19 +21,23 @@ struct Recorder : HistoryObserver {
     SubtitleList lists[2];
     ListAttributes attributes[2];
     History history;
-    std::string file = SessionHeader();
+    HugeBuffer log;
     std::int64_t clock = 1000;
 
-    Recorder() { history.setObserver(this); }
+    Recorder() {
+        AppendSessionHeader(log);
+        history.setObserver(this);
+    }
+    std::string file() const { return std::string(log.data(), log.size()); }
     SessionList now(ListSide side) { return {side, attributes[int(side)], lists[int(side)]}; }
     void stepPushed(const HistoryStep& step) override {
-        AppendStepEdits(file, step, false, now(step.side), ++clock);
+        AppendStepEdits(log, step, false, now(step.side), ++clock);
     }
     void stepUndone(const HistoryStep& step) override {
-        AppendStepEdits(file, step, true, now(step.side), ++clock);
+        AppendStepEdits(log, step, true, now(step.side), ++clock);
     }
     void stepRedone(const HistoryStep& step) override {
-        AppendStepEdits(file, step, false, now(step.side), ++clock);
+        AppendStepEdits(log, step, false, now(step.side), ++clock);
     }
     void historyCleared() override {}
 
@@ -43,7 +47,7 @@ struct Recorder : HistoryObserver {
         lists[1].clear();
         attributes[0] = {"windows-1250", "windows-1250", "film.sub"};
         attributes[1] = {"windows-1250", "windows-1250", ""};
-        AppendSnapshot(file, {now(ListSide::Source), now(ListSide::Destination)}, true, ++clock);
+        AppendSnapshot(log, {now(ListSide::Source), now(ListSide::Destination)}, true, ++clock);
     }
     template <class F> void command(F&& change) {
         HistoryStep step;
@@ -80,6 +84,12 @@ void ExpectSame(const RecoveredSession& got, const SubtitleList (&lists)[2],
         EXPECT_EQ(SavedBytes(got.lists[side]), SavedBytes(lists[side]));
         EXPECT_EQ(got.attributes[side], attributes[side]);
     }
+}
+
+std::string Header() {
+    HugeBuffer header;
+    AppendSessionHeader(header);
+    return std::string(header.data(), header.size());
 }
 
 Rows Numbered(int n) {
@@ -131,41 +141,43 @@ TEST(SessionTest, EveryCommandUndoAndRedoComesBackAsTheListsWere) {
         }
         if (i % 50 == 0) {
             SCOPED_TRACE(i);
-            const RecoveredSession got = ReadSession(r.file);
+            const RecoveredSession got = ReadSession(r.file());
             ExpectSame(got, r.lists, r.attributes);
             EXPECT_FALSE(got.damagedEnd);
             EXPECT_EQ(got.lastChange, r.clock);
         }
     }
-    const RecoveredSession got = ReadSession(r.file);
+    const RecoveredSession got = ReadSession(r.file());
     ExpectSame(got, r.lists, r.attributes);
     EXPECT_TRUE(got.unsaved);
-    EXPECT_EQ(got.goodBytes, r.file.size());
+    EXPECT_EQ(got.goodBytes, r.file().size());
 }
 
 TEST(SessionTest, SavedOrFreshlyLoadedListsHoldNothingUnsaved) {
     Recorder r;
     r.load(Numbered(3));
-    EXPECT_FALSE(ReadSession(r.file).unsaved);
+    EXPECT_FALSE(ReadSession(r.file()).unsaved);
     r.apply();
-    EXPECT_TRUE(ReadSession(r.file).unsaved);
-    AppendClean(r.file, ++r.clock);
-    EXPECT_FALSE(ReadSession(r.file).unsaved);
+    EXPECT_TRUE(ReadSession(r.file()).unsaved);
+    AppendClean(r.log, ++r.clock);
+    EXPECT_FALSE(ReadSession(r.file()).unsaved);
     r.command([](SubtitleList& l) { l.remove(0); });
-    const RecoveredSession got = ReadSession(r.file);
+    const RecoveredSession got = ReadSession(r.file());
     EXPECT_TRUE(got.unsaved);
     EXPECT_EQ(got.lastChange, r.clock);
     // An empty session (a program that changed nothing) holds nothing either.
-    EXPECT_FALSE(ReadSession(SessionHeader()).unsaved);
+    HugeBuffer header;
+    AppendSessionHeader(header);
+    EXPECT_FALSE(ReadSession(std::string_view(header.data(), header.size())).unsaved);
 }
 
 TEST(SessionTest, FieldsComeBackAsLastWritten) {
     Recorder r;
     r.load(Numbered(3));
     SessionFields fields{2, {{"zac", "120"}, {"Besedilo", "Dober dan|\xC4\x8D"}, {"empty", ""}}};
-    AppendFields(r.file, {0, {{"zac", "1"}}}, ++r.clock);
-    AppendFields(r.file, fields, ++r.clock);
-    const RecoveredSession got = ReadSession(r.file);
+    AppendFields(r.log, {0, {{"zac", "1"}}}, ++r.clock);
+    AppendFields(r.log, fields, ++r.clock);
+    const RecoveredSession got = ReadSession(r.file());
     EXPECT_EQ(got.fields, fields);
     EXPECT_EQ(got.fields.text("Besedilo"), "Dober dan|\xC4\x8D");
     EXPECT_EQ(got.fields.text("konc"), "");
@@ -180,25 +192,25 @@ TEST(SessionTest, ATornOrDamagedLastRecordIsLeftOutWhole) {
     r.load(Numbered(4));
     r.apply();
     r.command([](SubtitleList& l) { l.insert(1, {"11", "12", "added"}); });
-    const std::string before = r.file;
+    const std::string before = r.file();
     SubtitleList lists[2] = {r.lists[0], r.lists[1]};
     const ListAttributes attributes[2] = {r.attributes[0], r.attributes[1]};
     r.command([](SubtitleList& l) {
         l.remove(0);
         l.setText(2, "changed");
     });
-    ASSERT_GT(r.file.size(), before.size());
-    for (std::size_t cut = before.size(); cut < r.file.size(); ++cut) {
+    ASSERT_GT(r.file().size(), before.size());
+    for (std::size_t cut = before.size(); cut < r.file().size(); ++cut) {
         SCOPED_TRACE(cut);
-        const RecoveredSession got = ReadSession(std::string_view(r.file).substr(0, cut));
+        const RecoveredSession got = ReadSession(std::string_view(r.file()).substr(0, cut));
         ExpectSame(got, lists, attributes);
         EXPECT_EQ(got.goodBytes, before.size());
         EXPECT_EQ(got.damagedEnd, cut > before.size());
     }
-    for (std::size_t at = before.size(); at < r.file.size(); ++at) {
+    for (std::size_t at = before.size(); at < r.file().size(); ++at) {
         for (unsigned char flip : {0x01, 0x80, 0xFF}) {
             SCOPED_TRACE(at);
-            std::string damaged = r.file;
+            std::string damaged = r.file();
             damaged[at] = static_cast<char>(damaged[at] ^ flip);
             const RecoveredSession got = ReadSession(damaged);
             ExpectSame(got, lists, attributes);
@@ -208,7 +220,10 @@ TEST(SessionTest, ATornOrDamagedLastRecordIsLeftOutWhole) {
 }
 
 TEST(SessionTest, BytesThatAreNoSessionOfThisFormatAreRefused) {
-    std::string later = SessionHeader();
+    HugeBuffer header;
+    AppendSessionHeader(header);
+    const std::string headerBytes(header.data(), header.size());
+    std::string later = headerBytes;
     later[8] = 2;
     for (const std::string& bytes :
          {std::string(), std::string("LINTSES"), std::string("{1}{2}not a session\r\n"), later}) {
@@ -226,17 +241,17 @@ TEST(SessionTest, ReadingArbitraryBytesNeverFails) {
     r.apply();
     r.command([](SubtitleList& l) { l.insert(2, {"1", "2", "x"}); });
     r.undo();
-    AppendFields(r.file, {1, {{"zac", "9"}}}, ++r.clock);
+    AppendFields(r.log, {1, {{"zac", "9"}}}, ++r.clock);
     std::mt19937 random(7);
     for (int round = 0; round < 3000; ++round) {
         std::string bytes;
         if (round % 3 == 0) {
-            bytes = SessionHeader();
+            bytes = Header();
             const std::size_t n = random() % 200;
             for (std::size_t i = 0; i < n; ++i)
                 bytes.push_back(static_cast<char>(random()));
         } else {
-            bytes = r.file;
+            bytes = r.file();
             for (int k = int(random() % 4); k >= 0; --k) {
                 const std::size_t at = 12 + random() % (bytes.size() - 12);
                 switch (random() % 3) {
@@ -266,7 +281,32 @@ TEST(SessionTest, ReadingArbitraryBytesNeverFails) {
             const std::uint32_t crc = Crc32c(body, Crc32c(record));
             for (int i = 0; i < 4; ++i)
                 record.push_back(static_cast<char>(crc >> (8 * i)));
-            bytes = SessionHeader() + record + body;
+            bytes = Header() + record + body;
+        }
+        // A record of the real session with a byte of its payload changed and its checksum
+        // made right again: a payload that reads wrong (a row past the list's end) is refused.
+        if (round % 7 == 1) {
+            bytes = r.file();
+            std::vector<std::size_t> records;
+            for (std::size_t at = 12; at + 13 <= bytes.size();) {
+                records.push_back(at);
+                std::uint64_t length = 0;
+                for (int i = 0; i < 8; ++i)
+                    length |= std::uint64_t(static_cast<unsigned char>(bytes[at + i])) << (8 * i);
+                at += 13 + length;
+            }
+            const std::size_t at = records[random() % records.size()];
+            std::uint64_t length = 0;
+            for (int i = 0; i < 8; ++i)
+                length |= std::uint64_t(static_cast<unsigned char>(bytes[at + i])) << (8 * i);
+            if (length > 0) {
+                bytes[at + 13 + random() % length] = static_cast<char>(random());
+                const std::uint32_t crc =
+                    Crc32c(std::string_view(bytes).substr(at + 12, 1 + length),
+                           Crc32c(std::string_view(bytes).substr(at, 8)));
+                for (int i = 0; i < 4; ++i)
+                    bytes[at + 8 + i] = static_cast<char>(crc >> (8 * i));
+            }
         }
         try {
             const RecoveredSession got = ReadSession(bytes);
