@@ -27,6 +27,9 @@ std::int64_t Now() {
         .count();
 }
 
+// A session file's header alone: a file that holds nothing yet.
+constexpr std::uint64_t kHeaderBytes = 12;
+
 // The names under which the fields keep the lists' attributes.
 const char* const kAttributeNames[2][3] = {
     {"source.codePage", "source.detectedCodePage", "source.fileName"},
@@ -160,8 +163,11 @@ SessionKeeper::SessionKeeper(TForm1& form, std::unique_ptr<SessionStore> store, 
             Qt::QueuedConnection);
     if (store_->failing() && !store_->failure().isEmpty()) showFailure(store_->failure());
     connectFields();
-    // A restored session, or a window that already holds lists: the file starts with all of it.
-    if (unsaved_ || form.InModel->count() > 0 || form.OutModel->count() > 0) checkpoint();
+    // A new file for a window that already holds lists starts with all of it; a restored
+    // session's file goes on as it is.
+    if (store_->fileBytes() <= kHeaderBytes && !store_->failing() &&
+        (unsaved_ || form.InModel->count() > 0 || form.OutModel->count() > 0))
+        checkpoint();
 }
 
 SessionKeeper::~SessionKeeper() {
@@ -332,8 +338,9 @@ bool StartSession(TForm1& form, Dialogs& dialogs, const QString& root) {
             const BusyCursor busy;
             form.restoreSession(s);
             store->removeFolder();
-            form.keepSession(SessionStore::adopt(candidate.folder, std::move(candidate.lock)),
-                             true);
+            form.keepSession(
+                SessionStore::adopt(candidate.folder, std::move(candidate.lock), s.goodBytes),
+                true);
             return true;
         }
         if (answer == MsgAnswer::No) {

@@ -20,7 +20,7 @@ class SessionKeeper : public QObject, public HistoryObserver {
     Q_OBJECT
 public:
     // Keeps the window's session in `store` from now on. `unsaved`: the lists already hold
-    // changes not saved (a restored session); the store's file is then written anew.
+    // changes not saved (a restored session, whose file goes on).
     SessionKeeper(TForm1& form, std::unique_ptr<SessionStore> store, bool unsaved);
     ~SessionKeeper() override;
 
@@ -63,9 +63,9 @@ private:
 };
 
 // The program's start-up: makes the window's own session under the sessions folder, offers back
-// each session that a program which no longer runs left unsaved (the last written first, one question
-// each: Yes restores it, No discards it, Cancel keeps it for later and asks no further) and
-// keeps the window's session from then on. Returns whether a session was restored.
+// each session that a program which no longer runs left unsaved (the last written first, one
+// question each: Yes restores it, No discards it, Cancel keeps it for later and asks no further)
+// and keeps the window's session from then on. Returns whether a session was restored.
 bool StartSession(TForm1& form, Dialogs& dialogs, const QString& root = SessionsFolder());
 
 } // namespace lintaro

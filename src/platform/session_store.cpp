@@ -117,11 +117,22 @@ std::unique_ptr<SessionStore> SessionStore::create(const QString& root) {
 }
 
 std::unique_ptr<SessionStore> SessionStore::adopt(const QString& folder,
-                                                  std::unique_ptr<QLockFile> lock) {
+                                                  std::unique_ptr<QLockFile> lock,
+                                                  std::uint64_t goodBytes) {
     std::unique_ptr<SessionStore> store(new SessionStore(folder));
     store->lock_ = std::move(lock);
-    // Until the first rewrite the old file stays as it is; records wait behind that rewrite.
+    const QString log = folder + u'/' + QLatin1String(kLogName);
+    const int fd = ::open(Native(log).constData(), O_WRONLY | O_APPEND | O_CLOEXEC);
+    if (fd >= 0 && ::ftruncate(fd, off_t(goodBytes)) == 0) {
+        store->fd_ = fd;
+        store->fileBytes_ = goodBytes;
+        return store;
+    }
+    const std::lock_guard guard(store->mutex_);
+    store->failure_ = QStringLiteral("%1: %2").arg(log, SystemReason(errno));
+    if (fd >= 0) ::close(fd);
     store->failing_ = true;
+    store->reported_ = true; // the window shows failure() when it takes the store
     return store;
 }
 

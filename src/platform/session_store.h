@@ -40,10 +40,10 @@ public:
     // A new session folder under `root`, locked. A folder that cannot be made leaves the store
     // failing (see failing()); the first rewrite() tries again.
     static std::unique_ptr<SessionStore> create(const QString& root);
-    // Takes over a folder whose lock the caller holds (a restored session); its file is replaced
-    // by the first rewrite().
-    static std::unique_ptr<SessionStore> adopt(const QString& folder,
-                                               std::unique_ptr<QLockFile> lock);
+    // Takes over a folder whose lock the caller holds (a restored session): its file goes on
+    // after its first `goodBytes` (what a damaged end held is cut off).
+    static std::unique_ptr<SessionStore>
+    adopt(const QString& folder, std::unique_ptr<QLockFile> lock, std::uint64_t goodBytes);
     ~SessionStore() override;
 
     const QString& folder() const { return folder_; }
