@@ -374,6 +374,57 @@ TEST_F(SessionTest, ASessionThatCannotBeReadIsNamedAndLeftInPlace) {
     EXPECT_EQ(QFile::permissions(own + "/session.log") & 0x0077, 0);
 }
 
+// A session whose last command's record was cut short: the restart gives back the lists before
+// that command, and the session goes on after the last whole record, so that what comes later
+// is read back too.
+TEST_F(SessionTest, ACutLastRecordGivesBackTheCommandBeforeAndTheSessionGoesOn) {
+    keep();
+    load();
+    Click(form, "Button3");
+    ClickRow(form, 2);
+    Type(form, "Besedilo", "prvi");
+    Click(form, "Button5");
+    lintaro::SessionStore& store = form->sessionKeeper()->store();
+    store.flush();
+    const std::string before = ListsOf(form);
+    const QString log = store.folder() + "/session.log";
+    const qint64 from = QFileInfo(log).size();
+    ClickRow(form, 4);
+    Type(form, "Besedilo", "drugi");
+    Click(form, "Button5");
+    store.flush();
+    delete form;
+    form = nullptr;
+    const QByteArray whole = ReadBytes(log);
+    qint64 length = 0;
+    for (int i = 0; i < 8; ++i)
+        length |= qint64(static_cast<unsigned char>(whole[from + i])) << (8 * i);
+    for (const qint64 cut : {from + 1, from + 13, from + 13 + length - 1}) {
+        SCOPED_TRACE(cut);
+        {
+            QFile file(log);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(whole.left(cut));
+        }
+        lintaro::ScriptedDialogs yes;
+        yes.answers = {MsgAnswer::Yes};
+        lintaro::AppWindows w = lintaro::CreateWindows(yes);
+        w.Form1->show();
+        ASSERT_TRUE(lintaro::StartSession(*w.Form1, yes, root));
+        EXPECT_EQ(ListsOf(w.Form1), before);
+        ClickRow(w.Form1, 0);
+        Click(w.Form1, "Button6");
+        const std::string later = ListsOf(w.Form1);
+        delete w.Form1;
+        lintaro::ScriptedDialogs again;
+        again.answers = {MsgAnswer::Yes};
+        w = lintaro::CreateWindows(again);
+        ASSERT_TRUE(lintaro::StartSession(*w.Form1, again, root));
+        EXPECT_EQ(ListsOf(w.Form1), later);
+        delete w.Form1;
+    }
+}
+
 // ---- the real window killed ----
 
 namespace {
