@@ -298,10 +298,11 @@ void SessionKeeper::showFailure(const QString& reason) {
 }
 
 bool StartSession(TForm1& form, Dialogs& dialogs, const QString& root) {
-    std::unique_ptr<SessionStore> store = SessionStore::create(root);
     // Each session is read only when its turn comes: one session's lists in memory at a time,
-    // and none read after the user answered.
-    for (FoundSession& candidate : FindLeftSessions(root, store->folder())) {
+    // and none read after the user answered. A session is taken by its lock, so that two
+    // programs started together never both offer it; this program's own session is made after
+    // the question, when nothing was restored.
+    for (FoundSession& candidate : FindLeftSessions(root, QString())) {
         RecoveredSession s;
         try {
             s = ReadSessionFolder(candidate.folder);
@@ -337,7 +338,6 @@ bool StartSession(TForm1& form, Dialogs& dialogs, const QString& root) {
         if (answer == MsgAnswer::Yes) {
             const BusyCursor busy;
             form.restoreSession(s);
-            store->removeFolder();
             form.keepSession(
                 SessionStore::adopt(candidate.folder, std::move(candidate.lock), s.goodBytes),
                 true);
@@ -349,7 +349,7 @@ bool StartSession(TForm1& form, Dialogs& dialogs, const QString& root) {
         }
         break; // Cancel: this one and the rest wait for a later start
     }
-    form.keepSession(std::move(store), false);
+    form.keepSession(SessionStore::create(root), false);
     return false;
 }
 

@@ -342,7 +342,7 @@ std::vector<FoundSession> FindLeftSessions(const QString& root, const QString& o
     const QDir dir(root);
     for (const QString& name : dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
         const QString folder = dir.filePath(name);
-        if (QFileInfo(folder) == QFileInfo(own)) continue;
+        if (!own.isEmpty() && QFileInfo(folder) == QFileInfo(own)) continue;
         std::unique_ptr<QLockFile> lock = TakeLock(folder);
         if (!lock) continue; // its program runs, or the folder is not ours to lock
         const QFileInfo file(folder + u'/' + QLatin1String(kLogName));

@@ -109,8 +109,8 @@ struct FoundSession {
     QDateTime written; // when its file was last written
 };
 
-// The sessions under `root` except `own` whose lock can be taken (their program no longer
-// runs), each locked, the last written first. Nothing is read yet.
+// The sessions under `root` except `own` (none: empty) whose lock can be taken (their program no
+// longer runs), each locked, the last written first. Nothing is read yet.
 std::vector<FoundSession> FindLeftSessions(const QString& root, const QString& own);
 
 // Reads the session in `folder` (an empty one when it has no file). Throws SessionError, with
