@@ -2,11 +2,12 @@
 // plain memmem scan of the same texts for the same find text.
 #include "MyLintaro/app_windows.h"
 #include "MyLintaro/form1.h"
-#include "lists/subtitle_model.h"
-#include "lists/subtitle_view.h"
 #include "document/find_replace.h"
+#include "document/history.h"
 #include "document/microdvd.h"
 #include "generate.h"
+#include "lists/subtitle_model.h"
+#include "lists/subtitle_view.h"
 #include "platform/scripted_dialogs.h"
 
 #include <QApplication>
@@ -102,6 +103,24 @@ void BM_ReplaceAllCore(benchmark::State& state) {
     state.counters["rows_replaced"] = double(count);
 }
 
+void BM_ReplaceAllCoreRecorded(benchmark::State& state) {
+    // As the window runs it: each Replace All recorded as one step of the undo history.
+    lintaro::SubtitleList list(Rows());
+    lintaro::History history;
+    const lintaro::CaselessNeedle needle("HVALA");
+    std::size_t count = 0;
+    for (auto _ : state) {
+        lintaro::HistoryStep step;
+        step.name = "Replace All";
+        list.startRecording(step.edits);
+        count = lintaro::ReplaceFirstInRows(list, 0, list.count(), needle, "Hvala").count;
+        list.stopRecording();
+        history.push(std::move(step));
+    }
+    state.counters["rows_replaced"] = double(count);
+    state.counters["steps_kept"] = double(history.size());
+}
+
 // ---- The same through the window -----------------------------------------------------------
 
 struct Window {
@@ -163,6 +182,7 @@ BENCHMARK(BM_FindNextCore)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_FindNextWindow)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ReplaceAllScanBaseline)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ReplaceAllCore)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ReplaceAllCoreRecorded)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ReplaceAllWindow)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace

@@ -4,17 +4,18 @@
 // Usage: memory_bench ROWS, with the file generated before into LINTARO_BENCH_DIR.
 #include "MyLintaro/app_windows.h"
 #include "MyLintaro/form1.h"
-#include "lists/subtitle_model.h"
 #include "bare_io.h"
+#include "document/history.h"
 #include "generate.h"
+#include "lists/subtitle_model.h"
 #include "platform/scripted_dialogs.h"
 
 #include <QApplication>
 #include <QPushButton>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -82,5 +83,28 @@ int main(int argc, char** argv) {
     QApplication::processEvents();
     record("save_peak_bytes", double(PeakResidentBytes()));
     std::filesystem::remove(output);
+    if (rows > 1'000'000) return form->outModel()->count() == rows ? 0 : 1;
+
+    // Twenty Applies: each keeps the destination it replaces as an undo step, until the history
+    // reaches its bound and lets the oldest go. What a kept step costs, beside the memory of the
+    // list it keeps, and what clearing the history gives back.
+    const std::size_t listBytes = form->outModel()->list().memoryBytes();
+    const std::size_t beforeApplies = ResidentBytesNow();
+    for (int i = 0; i < 20; ++i) {
+        dialogs.answers.push_back(lintaro::MsgAnswer::Yes);
+        form->findChild<QPushButton*>("Button3")->click();
+        QApplication::processEvents();
+    }
+    const lintaro::History& history = form->listHistory();
+    const std::size_t steps = history.size();
+    record("replaced_list_bytes", double(listBytes));
+    record("applies_steps_kept", double(steps));
+    record("applies_history_bytes_per_step", double(history.bytes()) / double(steps));
+    record("applies_rss_bytes_per_step",
+           double(ResidentBytesNow() - beforeApplies) / double(steps));
+    form->listHistory().clear();
+    QApplication::processEvents();
+    record("history_cleared_rss_over_before_applies_bytes",
+           double(ResidentBytesNow()) - double(beforeApplies));
     return form->outModel()->count() == rows ? 0 : 1;
 }

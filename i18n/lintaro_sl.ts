@@ -24,11 +24,11 @@ its translation, in the destination list, each in its own code page.
   --         take every argument after it as a file name
 </source>
         <translation>Odpre datoteko s podnapisi MicroDVD IZVOR v izvornem seznamu in datoteko CILJ,
-njen prevod, v ciljnem seznamu, vsako v njeni kodni strani.
+njen prevod, v ciljnem seznamu, vsako v svoji kodni tabeli.
 
   --help     izpiše to pomoč in konča
   --version  izpiše različico in konča
-  --         vsak argument za tem je ime datoteke
+  --         vse nadaljnje argumente obravnava kot imena datotek
 </translation>
     </message>
 </context>
@@ -154,6 +154,12 @@ Ali jo želite ustvariti?</translation>
         <source>Print Setup</source>
         <translation>Nastavitev tiskalnika</translation>
     </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>Datoteka %1 že obstaja.
+Ali jo želite zamenjati?</translation>
+    </message>
 </context>
 <context>
     <name>Error</name>
@@ -247,6 +253,23 @@ Ali jo želite ustvariti?</translation>
     </message>
 </context>
 <context>
+    <name>RulerMarker</name>
+    <message numerus="yes">
+        <source>%n points</source>
+        <comment>the marker&apos;s value</comment>
+        <translation>
+            <numerusform>%n točka</numerusform>
+            <numerusform>%n točki</numerusform>
+            <numerusform>%n točke</numerusform>
+            <numerusform>%n točk</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>In points from the left end of the ruler</source>
+        <translation>V točkah od levega konca ravnila</translation>
+    </message>
+</context>
+<context>
     <name>TForm1</name>
     <message>
         <source>Automatic: %1</source>
@@ -283,10 +306,6 @@ Besedilo vrstice: %2
 Ali naj datoteko odprem v urejevalniku besedila, da jo boste lahko popravili, shranili in znova odprli?</translation>
     </message>
     <message>
-        <source>%1 lines of Subtitle file: %2 successfully loaded in %3 seconds.</source>
-        <translation>Datoteka s podnapisi %2 je uspešno naložena (vrstic: %1, čas: %3).</translation>
-    </message>
-    <message>
         <source>Save MicroDVD Output</source>
         <translation>Shrani podnapise MicroDVD</translation>
     </message>
@@ -295,10 +314,6 @@ Ali naj datoteko odprem v urejevalniku besedila, da jo boste lahko popravili, sh
 Shuld I add &apos;.sub&apos; as extension to filename (&apos;%1&apos; -&gt; &apos;%1.sub&apos;)?</source>
         <translation>Ime datoteke nima privzete pripone podnapisov MicroDVD (.sub) ali pa je brez pripone.
 Ali naj imenu datoteke dodam pripono ».sub« (»%1« -&gt; »%1.sub«)?</translation>
-    </message>
-    <message>
-        <source>%1 lines were successfully saved to file: %2.</source>
-        <translation>Uspešno shranjeno v datoteko %2; vrstic: %1.</translation>
     </message>
     <message>
         <source>There is no Source Subtitle File opened. Shuld I let you open it?</source>
@@ -526,7 +541,7 @@ Sicer zamik v sekundah ne bo pravilno izračunan.</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation>Tekst</translation>
+        <translation>Besedilo</translation>
     </message>
     <message>
         <source>Add new line at Ruler</source>
@@ -589,14 +604,6 @@ Sicer zamik v sekundah ne bo pravilno izračunan.</translation>
         <translation>Iskano besedilo »%1« je najdeno v vrstici %2.</translation>
     </message>
     <message>
-        <source>%1 replacements has been made.</source>
-        <translation>Število zamenjav: %1.</translation>
-    </message>
-    <message>
-        <source>Replace All command made %1 replacements.</source>
-        <translation>Ukaz Zamenjaj vse je končan; zamenjav: %1.</translation>
-    </message>
-    <message>
         <source>Replace command succesfully replaced &apos;%1&apos; with &apos;%2&apos; in line %3.</source>
         <translation>Ukaz Zamenjaj je v vrstici %3 uspešno zamenjal »%1« z besedilom »%2«.</translation>
     </message>
@@ -623,10 +630,6 @@ Sorry, %1 is not a valid framerate number. Try to change decimal separator (use 
     <message>
         <source>Are you sure you want to overwrite Destination Subtitles?</source>
         <translation>Ali res želite prepisati ciljne podnapise?</translation>
-    </message>
-    <message>
-        <source>%1 lines of output was successfully generated in %2 seconds.</source>
-        <translation>Ciljni podnapisi so uspešno ustvarjeni (vrstic: %1, čas: %2).</translation>
     </message>
     <message>
         <source>Are you sure you want to overwrite Source subtitles with Destination Subtitles? This will clear and replace only Source subtitles textbox and will not affect to Source file.</source>
@@ -677,12 +680,8 @@ Sorry, %1 is not a valid framerate number. Try to change decimal separator (use 
         <translation>Odpri ciljno datoteko s podnapisi</translation>
     </message>
     <message>
-        <source>%1 lines of Destination Subtitle file: %2 successfully loaded in %3 seconds.</source>
-        <translation>Ciljna datoteka s podnapisi %2 je uspešno naložena (vrstic: %1, čas: %3).</translation>
-    </message>
-    <message>
         <source>Load &amp;Destination from File...</source>
-        <translation>Naloži &amp;cilj iz datoteke ...</translation>
+        <translation>Naloži &amp;ciljne podnapise iz datoteke ...</translation>
     </message>
     <message>
         <source>Move the Ruler &amp;Marker</source>
@@ -706,15 +705,15 @@ Sorry, %1 is not a valid framerate number. Try to change decimal separator (use 
     </message>
     <message>
         <source>Add</source>
-        <translation>Dodaj</translation>
+        <translation>Dodajanje</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation>Izbriši</translation>
+        <translation>Brisanje</translation>
     </message>
     <message>
         <source>Modify</source>
-        <translation>Spremeni</translation>
+        <translation>Sprememba</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
@@ -722,7 +721,7 @@ Sorry, %1 is not a valid framerate number. Try to change decimal separator (use 
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation>&amp;Ponovi</translation>
+        <translation>&amp;Uveljavi</translation>
     </message>
     <message>
         <source>&amp;Undo %1</source>
@@ -730,7 +729,7 @@ Sorry, %1 is not a valid framerate number. Try to change decimal separator (use 
     </message>
     <message>
         <source>&amp;Redo %1</source>
-        <translation>&amp;Ponovi: %1</translation>
+        <translation>&amp;Uveljavi: %1</translation>
     </message>
     <message>
         <source>Undone: %1 (line %2).</source>
@@ -738,23 +737,27 @@ Sorry, %1 is not a valid framerate number. Try to change decimal separator (use 
     </message>
     <message>
         <source>Redone: %1 (line %2).</source>
-        <translation>Ponovljeno: %1 (vrstica %2).</translation>
+        <translation>Uveljavljeno: %1 (vrstica %2).</translation>
     </message>
-    <message>
-        <source>Undone: %1 (1 row).</source>
-        <translation>Razveljavljeno: %1 (1 vrstica).</translation>
-    </message>
-    <message>
-        <source>Redone: %1 (1 row).</source>
-        <translation>Ponovljeno: %1 (1 vrstica).</translation>
-    </message>
-    <message>
+    <message numerus="yes">
         <source>Undone: %1 (%2 rows).</source>
-        <translation>Razveljavljeno: %1 (vrstic: %2).</translation>
+        <extracomment>%1 is the step&apos;s name, %2 the number of rows it changed (with digit groups).</extracomment>
+        <translation>
+            <numerusform>Razveljavljeno: %1 (%2 vrstica).</numerusform>
+            <numerusform>Razveljavljeno: %1 (%2 vrstici).</numerusform>
+            <numerusform>Razveljavljeno: %1 (%2 vrstice).</numerusform>
+            <numerusform>Razveljavljeno: %1 (%2 vrstic).</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Redone: %1 (%2 rows).</source>
-        <translation>Ponovljeno: %1 (vrstic: %2).</translation>
+        <extracomment>%1 is the step&apos;s name, %2 the number of rows it changed (with digit groups).</extracomment>
+        <translation>
+            <numerusform>Uveljavljeno: %1 (%2 vrstica).</numerusform>
+            <numerusform>Uveljavljeno: %1 (%2 vrstici).</numerusform>
+            <numerusform>Uveljavljeno: %1 (%2 vrstice).</numerusform>
+            <numerusform>Uveljavljeno: %1 (%2 vrstic).</numerusform>
+        </translation>
     </message>
     <message>
         <source>Replace All</source>
@@ -766,15 +769,142 @@ Sorry, %1 is not a valid framerate number. Try to change decimal separator (use 
     </message>
     <message>
         <source>Apply to Dest.</source>
-        <translation>Prenesi v cilj</translation>
+        <translation>Prenos v cilj</translation>
     </message>
     <message>
         <source>Copy Dest to Src</source>
-        <translation>Cilj v izvor</translation>
+        <translation>Prenos cilja v izvor</translation>
     </message>
     <message>
         <source>Load Destination</source>
-        <translation>Naloži cilj</translation>
+        <translation>Nalaganje cilja</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lines of Destination Subtitle file: %1 successfully loaded in %2 seconds.</source>
+        <translation>
+            <numerusform>Ciljna datoteka s podnapisi %1 je uspešno naložena (%n vrstica, čas: %2).</numerusform>
+            <numerusform>Ciljna datoteka s podnapisi %1 je uspešno naložena (%n vrstici, čas: %2).</numerusform>
+            <numerusform>Ciljna datoteka s podnapisi %1 je uspešno naložena (%n vrstice, čas: %2).</numerusform>
+            <numerusform>Ciljna datoteka s podnapisi %1 je uspešno naložena (%n vrstic, čas: %2).</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lines of Subtitle file: %1 successfully loaded in %2 seconds.</source>
+        <translation>
+            <numerusform>Datoteka s podnapisi %1 je uspešno naložena (%n vrstica, čas: %2).</numerusform>
+            <numerusform>Datoteka s podnapisi %1 je uspešno naložena (%n vrstici, čas: %2).</numerusform>
+            <numerusform>Datoteka s podnapisi %1 je uspešno naložena (%n vrstice, čas: %2).</numerusform>
+            <numerusform>Datoteka s podnapisi %1 je uspešno naložena (%n vrstic, čas: %2).</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lines were successfully saved to file: %1.</source>
+        <translation>
+            <numerusform>V datoteko %1 je uspešno shranjena %n vrstica.</numerusform>
+            <numerusform>V datoteko %1 sta uspešno shranjeni %n vrstici.</numerusform>
+            <numerusform>V datoteko %1 so uspešno shranjene %n vrstice.</numerusform>
+            <numerusform>V datoteko %1 je uspešno shranjenih %n vrstic.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n replacements has been made.</source>
+        <translation>
+            <numerusform>Opravljena je %n zamenjava.</numerusform>
+            <numerusform>Opravljeni sta %n zamenjavi.</numerusform>
+            <numerusform>Opravljene so %n zamenjave.</numerusform>
+            <numerusform>Opravljenih je %n zamenjav.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Replace All command made %n replacements.</source>
+        <translation>
+            <numerusform>Ukaz Zamenjaj vse je opravil %n zamenjavo.</numerusform>
+            <numerusform>Ukaz Zamenjaj vse je opravil %n zamenjavi.</numerusform>
+            <numerusform>Ukaz Zamenjaj vse je opravil %n zamenjave.</numerusform>
+            <numerusform>Ukaz Zamenjaj vse je opravil %n zamenjav.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lines of output was successfully generated in %1 seconds.</source>
+        <translation>
+            <numerusform>Ciljni podnapisi so uspešno ustvarjeni (%n vrstica, čas: %1).</numerusform>
+            <numerusform>Ciljni podnapisi so uspešno ustvarjeni (%n vrstici, čas: %1).</numerusform>
+            <numerusform>Ciljni podnapisi so uspešno ustvarjeni (%n vrstice, čas: %1).</numerusform>
+            <numerusform>Ciljni podnapisi so uspešno ustvarjeni (%n vrstic, čas: %1).</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <comment>the caption before the ruler, 24 pixels wide</comment>
+        <translation>Tekst</translation>
+    </message>
+    <message>
+        <source>Deleted destination row %1.</source>
+        <translation>Ciljna vrstica %1 je izbrisana.</translation>
+    </message>
+    <message>
+        <source>The edit fields still hold the deleted row.</source>
+        <translation>Polja za urejanje še vedno vsebujejo izbrisano vrstico.</translation>
+    </message>
+    <message>
+        <source>Selected, not loaded: destination row %1: %2, %3, %4</source>
+        <translation>Izbrana, ne naložena: ciljna vrstica %1: %2, %3, %4</translation>
+    </message>
+    <message>
+        <source>Nothing to modify: no destination row is selected.</source>
+        <translation>Ni česa spremeniti: nobena ciljna vrstica ni izbrana.</translation>
+    </message>
+    <message>
+        <source>Nothing to modify: the Start field is empty.</source>
+        <translation>Ni česa spremeniti: polje Začetek je prazno.</translation>
+    </message>
+    <message>
+        <source>Nothing to modify: the text is empty.</source>
+        <translation>Ni česa spremeniti: besedilo je prazno.</translation>
+    </message>
+    <message>
+        <source>Modified destination row %1.</source>
+        <translation>Ciljna vrstica %1 je spremenjena.</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation>Nalaganje</translation>
+    </message>
+    <message>
+        <source>Source Character Encoding</source>
+        <translation>Kodiranje znakov izvornih podnapisov</translation>
+    </message>
+    <message>
+        <source>Modify is not available now: choose a destination row first.</source>
+        <translation>Ukaz Spremeni trenutno ni na voljo: najprej izberite ciljno vrstico.</translation>
+    </message>
+    <message>
+        <source>Delete is not available now: choose a destination row first.</source>
+        <translation>Ukaz Izbriši trenutno ni na voljo: najprej izberite ciljno vrstico.</translation>
+    </message>
+    <message>
+        <source>Add is not available now.</source>
+        <translation>Ukaz Dodaj trenutno ni na voljo.</translation>
+    </message>
+    <message>
+        <source>Nothing to undo.</source>
+        <translation>Ničesar ni mogoče razveljaviti.</translation>
+    </message>
+    <message>
+        <source>Nothing to redo.</source>
+        <translation>Ničesar ni mogoče uveljaviti.</translation>
+    </message>
+    <message>
+        <source>Apply new LB was stopped: the destination list is as it was.</source>
+        <translation>Ukaz Nov prelom je bil ustavljen: ciljni seznam je ostal nespremenjen.</translation>
+    </message>
+    <message>
+        <source>Options shown.</source>
+        <translation>Možnosti so prikazane.</translation>
+    </message>
+    <message>
+        <source>Options hidden.</source>
+        <translation>Možnosti so skrite.</translation>
     </message>
 </context>
 <context>
@@ -833,6 +963,10 @@ Sorry, %1 is not a valid framerate number. Try to change decimal separator (use 
     <message>
         <source>No row selected</source>
         <translation>Nobena vrstica ni izbrana</translation>
+    </message>
+    <message>
+        <source>Row %1 selected: %2</source>
+        <translation>Izbrana vrstica %1: %2</translation>
     </message>
 </context>
 <context>
@@ -921,7 +1055,7 @@ Sorry, %1 is not a valid framerate number. Try to change decimal separator (use 
     </message>
     <message>
         <source>Listing to print</source>
-        <translation>Seznam za tiskanje</translation>
+        <translation>Besedilo za tiskanje</translation>
     </message>
 </context>
 <context>
@@ -1079,11 +1213,62 @@ E-pošta: zivozir.iruzo@example.org</translation>
     </message>
     <message>
         <source>A screen reader may keep the Insert key for itself. The same commands have second keys: Ctrl+Return - quick Modify, Ctrl+Shift+Return - quick Add, Ctrl+Shift+Delete - quick Delete.</source>
-        <translation>Bralnik zaslona lahko tipko Insert zadrži zase. Isti ukazi imajo druge tipke: Ctrl+Return - hitro spreminjanje, Ctrl+Shift+Return - hitro dodajanje, Ctrl+Shift+Delete - hitro brisanje.</translation>
+        <translation>Bralnik zaslona lahko tipko Insert zadrži zase. Isti ukazi imajo druge tipke: Ctrl+Return – hitro spreminjanje, Ctrl+Shift+Return – hitro dodajanje, Ctrl+Shift+Delete – hitro brisanje.</translation>
     </message>
     <message>
         <source>View &gt; Move the Ruler Marker gives the ruler&apos;s marker to the keyboard while &apos;Add new line at Ruler&apos; is checked: the Left and Right arrows move it (with Shift by 10), Home and End to either end; Escape or Enter goes back.</source>
-        <translation>Pogled &gt; Premakni oznako ravnila preda oznako ravnila tipkovnici, ko je izbrano »Prelom ob ravnilu«: puščici levo in desno jo premikata (s Shift po 10), Home in End na oba konca; Escape ali Enter vrne nazaj.</translation>
+        <translation>Pogled &gt; Premakni oznako ravnila preda oznako ravnila tipkovnici, ko je izbrano »Prelom ob ravnilu«: puščici levo in desno jo premikata (s Shift po 10), Home in End jo postavita na začetek oz. konec; Escape ali Enter konča premikanje.</translation>
+    </message>
+    <message>
+        <source>They have second keys too (see Keys below).</source>
+        <translation>Imajo tudi druge tipke (glejte razdelek Tipke spodaj).</translation>
+    </message>
+    <message>
+        <source>Undo and Redo</source>
+        <translation>Razveljavljanje in uveljavljanje</translation>
+    </message>
+    <message>
+        <source>Edit &gt; Undo (Ctrl+Z) takes back what the last command did to the lists, one step per command: Modify, Add, Delete, Replace, Replace All, Apply new LB, Apply to Dest., Copy Dest to Src and Load Destination. Edit &gt; Redo (Ctrl+Y or Ctrl+Shift+Z) does it again. The menu names the step, the destination list selects the first row it changed, and the status bar says what was undone.</source>
+        <translation>Urejanje &gt; Razveljavi (Ctrl+Z) prekliče, kar je zadnji ukaz naredil s seznamoma, po en korak za vsak ukaz: Spremeni, Dodaj, Izbriši, Zamenjaj, Zamenjaj vse, Nov prelom, Prenesi v cilj, Cilj v izvor in Naloži ciljne podnapise iz datoteke. Urejanje &gt; Uveljavi (Ctrl+Y ali Ctrl+Shift+Z) korak znova izvede. Meni navede ime koraka, ciljni seznam izbere prvo vrstico, ki jo je korak spremenil, vrstica stanja pa pove, kaj je bilo razveljavljeno.</translation>
+    </message>
+    <message>
+        <source>In the edit fields and the text box the keys first undo your own typing there, then the steps of the lists.</source>
+        <translation>V poljih za urejanje in v polju z besedilom te tipke najprej razveljavijo vaše tipkanje v njih, šele nato korake seznamov.</translation>
+    </message>
+    <message>
+        <source>Load Destination</source>
+        <translation>Nalaganje ciljnih podnapisov</translation>
+    </message>
+    <message>
+        <source>To go on with a translation saved earlier, load the original with &apos;Load from File&apos;, then the translation with &apos;Load Destination from File&apos; in the File menu. Only the destination list changes: the source list, the options and the re-timing stay as they are, and each list shows its own file in its own code page. &apos;Save to File&apos; then offers the translation&apos;s own file.</source>
+        <translation>Če želite nadaljevati prevod, ki ste ga shranili prej, naložite izvirnik z ukazom »Naloži iz datoteke«, nato pa prevod z ukazom »Naloži ciljne podnapise iz datoteke« v meniju Datoteka. Spremeni se le ciljni seznam: izvorni seznam, možnosti in časovni popravki ostanejo, kakršni so, vsak seznam pa prikaže svojo datoteko v svoji kodni tabeli. »Shrani v datoteko« nato ponudi datoteko prevoda.</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Tipke</translation>
+    </message>
+    <message>
+        <source>From anywhere in the main window, Ctrl+T takes the keyboard to the subtitle text box and Ctrl+L to the destination list.</source>
+        <translation>Kjer koli v glavnem oknu Ctrl+T premakne žarišče tipkovnice v polje z besedilom podnapisa, Ctrl+L pa na ciljni seznam.</translation>
+    </message>
+</context>
+<context>
+    <name>lintaro::UpDown</name>
+    <message>
+        <source>Increase</source>
+        <translation>Povečaj</translation>
+    </message>
+    <message>
+        <source>Increase %1</source>
+        <translation>Povečaj: %1</translation>
+    </message>
+    <message>
+        <source>Decrease</source>
+        <translation>Zmanjšaj</translation>
+    </message>
+    <message>
+        <source>Decrease %1</source>
+        <translation>Zmanjšaj: %1</translation>
     </message>
 </context>
 </TS>

@@ -95,11 +95,36 @@ void TForm1::Button6Click() {
     } else {
         OutPrint->selectionModel()->clearSelection();
     }
-    if (!modifying) announceDestinationRow();
+    if (modifying) return;
+    announcer->announce(tr("Deleted destination row %1.").arg(selected + 1));
+    if (OutPrint->hasFocus()) {
+        // The release of the key loads the row the list now selects.
+        announceDestinationRow(true);
+        return;
+    }
+    // The list selects the next row but the edit fields keep the deleted one (Add puts it back):
+    // a screen reader's user hears both.
+    announcer->announce(tr("The edit fields still hold the deleted row."));
+    const int next = OutPrint->selectedRow();
+    if (next >= 0) {
+        const RowView row = OutModel->at(std::size_t(next));
+        announcer->announce(tr("Selected, not loaded: destination row %1: %2, %3, %4")
+                                .arg(QString::number(next + 1), BytesToQString(row.start),
+                                     BytesToQString(row.end),
+                                     BytesToQString(PipesToSpaces(row.text))));
+    } else {
+        announcer->announce(tr("No destination row is selected."));
+    }
 }
 
 void TForm1::Button5Click() {
     const int selected = OutPrint->selectedRow();
+    if (selected < 0)
+        announce(tr("Nothing to modify: no destination row is selected."));
+    else if (zac->text().isEmpty())
+        announce(tr("Nothing to modify: the Start field is empty."));
+    else if (Besedilo->document()->isEmpty())
+        announce(tr("Nothing to modify: the text is empty."));
     if (selected < 0 || zac->text().isEmpty() || Besedilo->document()->isEmpty()) return;
     Button5->setEnabled(false);
     Button6->setEnabled(false);
@@ -121,11 +146,22 @@ void TForm1::Button5Click() {
     const StepRecord step(*this, ListSide::Destination, QT_TRANSLATE_NOOP("TForm1", "Modify"),
                           true);
     int next;
-    if (place == std::size_t(selected) && OutModel->count() > 1) {
+    std::size_t stored = std::size_t(selected);
+    const RowView old = OutModel->at(std::size_t(selected));
+    const bool last = std::size_t(selected) + 1 == OutModel->count();
+    // The row stored back as it stands (Shift+Insert to move on) changes nothing.
+    const bool unchanged = old.start == row.start && old.end == row.end && old.text == row.text &&
+                           (place ? *place == std::size_t(selected) : last);
+    if (unchanged && last) {
+        OutPrint->selectionModel()->clearSelection();
+        announceDestinationRow(true);
+        return;
+    }
+    if (unchanged || (place == std::size_t(selected) && OutModel->count() > 1)) {
         // The row goes back where it was: it is replaced in place, without taking it out of the
         // list and putting it in again (each of which lays the whole list out anew). The row
         // after it is selected, as Delete then Add would leave it.
-        OutModel->replace(std::size_t(selected), std::move(row));
+        if (!unchanged) OutModel->replace(std::size_t(selected), std::move(row));
         next = selected + 1;
     } else {
         {
@@ -137,16 +173,19 @@ void TForm1::Button5Click() {
             OutModel->insert(*place, std::move(row));
         else
             OutModel->append(std::move(row));
+        stored = place ? *place : OutModel->count() - 1;
         next = OutPrint->selectedRow();
         if (next < 0) {
-            announceDestinationRow();
+            announcer->announce(tr("Modified destination row %1.").arg(stored + 1));
+            announceDestinationRow(true);
             return;
         }
     }
     OutPrint->selectRow(next);
     OutPrint->scrollRowIntoView(next);
     OutPrintClick();
-    announceDestinationRow();
+    announcer->announce(tr("Modified destination row %1.").arg(stored + 1));
+    announceDestinationRow(true);
 }
 
 void TForm1::BesediloChange() {

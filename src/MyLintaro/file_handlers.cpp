@@ -7,8 +7,10 @@
 #include "platform/busy_cursor.h"
 #include "platform/byte_text.h"
 #include "platform/elapsed.h"
+#include "platform/translations.h"
 
 #include <QDropEvent>
+#include <QFileInfo>
 #include <QMimeData>
 #include <QPushButton>
 #include <QTimer>
@@ -43,6 +45,21 @@ QStringList Filters() {
 // UTF-8 (a command-line argument) as itself.
 std::filesystem::path toPath(const QString& fileName) {
     return std::filesystem::path(QStringToBytes(fileName, QStringLiteral("UTF-8")));
+}
+
+// Whether a file dialog gave back `returned` for the name `proposed` that it was shown, unchanged
+// but for the bytes of the proposed name that were no UTF-8, which it shows as replacement
+// characters or question marks.
+bool ShownAs(const QString& proposed, const QString& returned) {
+    const QString a = QFileInfo(proposed).absoluteFilePath();
+    const QString b = QFileInfo(returned).absoluteFilePath();
+    if (a == b || a.size() != b.size()) return false;
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        const char16_t p = a.at(i).unicode(), r = b.at(i).unicode();
+        const bool escapedByte = p >= 0xDC80 && p <= 0xDCFF;
+        if (p != r && !(escapedByte && (r == 0xFFFD || r == u'?'))) return false;
+    }
+    return true;
 }
 
 // The files a drag carries when they are one or two local files; else none.
@@ -114,10 +131,18 @@ bool TForm1::handleFileDrop(QObject* watched, QEvent* event) {
 }
 
 void TForm1::loadSource(const QString& fileName) {
+    // The caption names the file chosen, also when it then cannot be opened.
     OpenDialog.fileName = fileName;
-    Button3->setEnabled(true);
     setWindowTitle("Lintaro [" + fileName + "]");
-    loadInto(false, fileName);
+    try {
+        loadInto(false, fileName);
+    } catch (...) {
+        // A file that could not be opened left the lists as they were; the input file is the
+        // one chosen, and Apply works on the source there is.
+        InModel->setFileName(OpenDialog.fileName);
+        Button3->setEnabled(sourceExists());
+        throw;
+    }
 }
 
 void TForm1::loadDestination(const QString& fileName) {
@@ -129,73 +154,89 @@ void TForm1::loadInto(bool destination, const QString& name) {
     const BusyCursor busy;
     const Stopwatch stopwatch;
     MicroDvdReader reader = MicroDvdReader::Open(toPath(name));
-    if (!destination) {
-        // A Load cannot be undone, and the steps before it no longer fit the lists.
-        history->clear();
-        updateUndoActions();
-        InModel->clear();
-        OutModel->clear();
-    }
     SubtitleList rows;
     try {
         reader.readAll(rows);
     } catch (const ParseError& e) {
-        // The line is shown in the code page of the lines before it and itself; only the 100
-        // characters shown are converted, however long the line.
+        // A destination that does not parse changes nothing; a source leaves both lists empty,
+        // one step that Undo takes back. The line is shown in the code page of the lines before
+        // it and itself; only the 100 characters shown are converted, however long the line.
         const QString detected = detectCodePage(rows, e.text);
-        rows.clear();
-        placeLoaded(destination, std::move(rows), detected, name);
+        const QString shown = BytesToQStringPrefix(e.text, 100, nullptr,
+                                                   destination ? codePageForFile(detected)
+                                                               : sourceCodePageForFile(detected));
+        if (!destination) {
+            rows.clear();
+            placeLoaded(false, std::move(rows), detected, name, false);
+            showListCommands();
+        }
         const QString text =
             CrLines(tr("This is either not a Subtitle file or corrupted Subtitle file. File "
                        "cannot be opened. Sorry.\n\nError occured in line: %1\nLine text: "
                        "%2\n\nShuld I open the file in Notepad so you will be able to fix, save "
                        "and reopen it?"))
-                .arg(QString::number(e.line), BytesToQStringPrefix(e.text, 100));
+                .arg(QString::number(e.line), shown);
         if (ask(MsgKind::Error, text, MsgButtons::YesNoCancel) == MsgAnswer::Yes)
             dialogs.startEditor(name);
         return;
     } catch (...) {
-        // A read that fails part-way keeps the rows read so far.
-        const QString detected = detectCodePage(rows);
-        placeLoaded(destination, std::move(rows), detected, name);
+        // A source whose read fails part-way keeps the rows read so far; a destination stays as
+        // it was.
+        if (!destination) {
+            const QString detected = detectCodePage(rows);
+            placeLoaded(false, std::move(rows), detected, name, true);
+        }
         throw;
     }
     const QString detected = detectCodePage(rows);
-    placeLoaded(destination, std::move(rows), detected, name);
+    placeLoaded(destination, std::move(rows), detected, name, true);
     if (destination)
-        setPanel(0, tr("%1 lines of Destination Subtitle file: %2 successfully loaded in %3 "
-                       "seconds.")
-                        .arg(QString::number(OutModel->count()), name, stopwatch.text()));
+        setPanel(0, tr("%n lines of Destination Subtitle file: %1 successfully loaded in %2 "
+                       "seconds.",
+                       nullptr, TrCount(OutModel->count()))
+                        .arg(name, stopwatch.text()));
     else
-        setPanel(0, tr("%1 lines of Subtitle file: %2 successfully loaded in %3 seconds.")
-                        .arg(QString::number(InModel->count()), name, stopwatch.text()));
+        setPanel(0, tr("%n lines of Subtitle file: %1 successfully loaded in %2 seconds.", nullptr,
+                       TrCount(InModel->count()))
+                        .arg(name, stopwatch.text()));
 }
 
 void TForm1::placeLoaded(bool destination, SubtitleList rows, const QString& detected,
-                         const QString& fileName) {
-    const QString page = codePageForFile(detected);
+                         const QString& fileName, bool parsed) {
     if (destination) {
         // One step of the history: the destination's rows, code page and file name as they were
         // come back with Undo, so a wrong file costs nothing. The file's name becomes the
         // destination's, so Save writes the translation back where it came from.
-        replaceWholeList(ListSide::Destination, std::move(rows),
-                         {page.toStdString(), detected.toStdString(), fileName.toStdString()},
-                         QT_TRANSLATE_NOOP("TForm1", "Load Destination"));
+        replaceWholeList(
+            ListSide::Destination, std::move(rows),
+            {codePageForFile(detected).toStdString(), detected.toStdString(), nameBytes(fileName)},
+            QT_TRANSLATE_NOOP("TForm1", "Load Destination"));
+        // The rows are new, as after Apply: none is selected or loaded for editing.
+        Button8->setEnabled(false);
+        showListCommands();
         return;
     }
-    InModel->exchange(rows);
-    setListAttributes(ListSide::Source,
-                      {page.toStdString(), detected.toStdString(), fileName.toStdString()});
-    // Load empties the destination; what is typed or applied into it is in the source's page.
-    setListAttributes(ListSide::Destination, {page.toStdString(), detected.toStdString(), {}});
-    reportLoaded();
+    // Load is one step too: both lists as they were come back with Undo. The destination
+    // empties; what is typed or applied into it is in the source's code page unless a code page
+    // is chosen for it.
+    const QString page = sourceCodePageForFile(detected);
+    const QString destinationPage = EncodingAutomatic->isChecked() ? page : OutModel->codePage();
+    replaceBothLists(std::move(rows),
+                     {page.toStdString(), detected.toStdString(), nameBytes(fileName), parsed},
+                     {destinationPage.toStdString(), detected.toStdString(), {}},
+                     QT_TRANSLATE_NOOP("TForm1", "Load"));
+    if (parsed) Button3->setEnabled(true);
 }
 
 void TForm1::SavetoFile1Click() {
     const auto choice = dialogs.saveFile(
         this, {tr("Save MicroDVD Output"), Filters(), SaveDialog.fileName, SaveDialog.filterIndex});
     if (!choice) return;
-    SaveDialog = {choice->fileName, choice->filterIndex};
+    // A proposed name that is no UTF-8 comes back as the dialog showed it: it still names the
+    // file proposed.
+    const QString chosen =
+        ShownAs(SaveDialog.fileName, choice->fileName) ? SaveDialog.fileName : choice->fileName;
+    SaveDialog = {chosen, choice->filterIndex};
     QString target = SaveDialog.fileName;
     if (!target.endsWith(".sub", Qt::CaseInsensitive)) {
         const QString text =
@@ -212,10 +253,11 @@ void TForm1::SavetoFile1Click() {
     }
     const BusyCursor busy;
     WriteMicroDvd(toPath(target), OutModel->list());
-    setPanel(0, tr("%1 lines were successfully saved to file: %2.")
-                    .arg(QString::number(OutModel->count()), target));
+    setPanel(
+        0, tr("%n lines were successfully saved to file: %1.", nullptr, TrCount(OutModel->count()))
+               .arg(target));
     OutModel->setFileName(target);
-    setWindowTitle("Lintaro [" + OpenDialog.fileName + "] -> [" + target + "]");
+    showCaption();
     reportSaved();
 }
 

@@ -34,6 +34,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QStatusBar>
 #include <QTextEdit>
 #include <QToolBar>
@@ -204,8 +205,8 @@ void TForm1::createMenu() {
     mdel->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Delete),
                         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Delete)});
     mundo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
-    mredo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y),
-                         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    mredo->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
     mundo->setEnabled(false);
     mredo->setEnabled(false);
     for (QAction* a : {mundo, mredo, mmod, madd, mdel})
@@ -235,24 +236,33 @@ void TForm1::createMenu() {
 }
 
 void TForm1::createCodePageMenu() {
-    CharacterEncoding1 = View1->addMenu(tr("Character Encoding"));
-    CharacterEncoding1->setObjectName("CharacterEncoding1");
-    CharacterEncoding1->menuAction()->setObjectName("CharacterEncoding1Action");
-    encodingGroup = new QActionGroup(this);
-    encodingGroup->setExclusive(true);
-    auto choice = [this](const QString& caption, const QString& name) {
-        QAction* a = CharacterEncoding1->addAction(caption);
-        a->setObjectName(name);
-        a->setParent(this);
-        a->setCheckable(true);
-        encodingGroup->addAction(a);
-        return a;
+    // The destination's code page, and the source's own: the same items, each in its menu.
+    auto codePageMenu = [this](const QString& caption, const QString& name, QActionGroup*& group,
+                               QAction*& automatic) {
+        QMenu* menu = View1->addMenu(caption);
+        menu->setObjectName(name + "CharacterEncoding1");
+        menu->menuAction()->setObjectName(name + "CharacterEncoding1Action");
+        group = new QActionGroup(this);
+        group->setExclusive(true);
+        auto choice = [&](const QString& text, const QString& item) {
+            QAction* a = menu->addAction(text);
+            a->setObjectName(name + item);
+            a->setParent(this);
+            a->setCheckable(true);
+            group->addAction(a);
+            return a;
+        };
+        automatic = choice(tr("Automatic (detected per file)"), "EncodingAutomatic");
+        automatic->setChecked(true);
+        menu->addSeparator()->setObjectName(name + "N7");
+        for (const QString& page : OfferedCodePages())
+            choice(page, "Encoding" + QString(page).remove('-'))->setData(page);
+        return menu;
     };
-    EncodingAutomatic = choice(tr("Automatic (detected per file)"), "EncodingAutomatic");
-    EncodingAutomatic->setChecked(true);
-    CharacterEncoding1->addSeparator()->setObjectName("N7");
-    for (const QString& page : OfferedCodePages())
-        choice(page, "Encoding" + QString(page).remove('-'))->setData(page);
+    SourceCharacterEncoding1 = codePageMenu(tr("Source Character Encoding"), "Source",
+                                            sourceEncodingGroup, SourceEncodingAutomatic);
+    CharacterEncoding1 =
+        codePageMenu(tr("Character Encoding"), QString(), encodingGroup, EncodingAutomatic);
     // The program starts in automatic mode with no file: UTF-8.
     SetCodePage("UTF-8");
 }
@@ -396,6 +406,8 @@ void TForm1::createOptionsArea() {
     secsCaption->setBuddy(secs);
     framesCaption->setBuddy(offsettext);
     multiplierCaption->setBuddy(multiplytext);
+    UpDown1->nameArrows();
+    UpDown2->nameArrows();
 
     TipkePanel = makePanel(applypanel, "TipkePanel", QRect(1, 58, 631, 39));
     Button3 =
@@ -412,8 +424,10 @@ void TForm1::createEditingArea() {
     Panel1 = makePanel(Panel6, "Panel1", QRect(8, 0, 633, 105), QFrame::Raised);
     QLabel* startCaption = makeLabel(Panel1, "Label9", tr("Start"), 8, 8);
     QLabel* endCaption = makeLabel(Panel1, "Label10", tr("End"), 72, 8);
-    // The caption of the text ends where the ruler begins, at 160.
-    QLabel* textCaption = makeLabel(Panel1, "Label11", tr("Text"), 136, 8);
+    // The caption of the text ends where the ruler begins, at 160: it has a message of its own,
+    // so that a language can give it a word that short and name the editor in full.
+    QLabel* textCaption = makeLabel(
+        Panel1, "Label11", tr("Text", "the caption before the ruler, 24 pixels wide"), 136, 8);
     FitCaption(textCaption, textCaption->text(), 160 - 136);
     textCaption->adjustSize();
     Ruler = makePanel(Panel1, "Ruler", QRect(160, 8, 465, 15));
@@ -519,6 +533,8 @@ void TForm1::bindEvents() {
     bind(PrintDestinationSubtitles1, &QAction::triggered, &TForm1::PrintDestinationSubtitles1Click);
     bind(Exit1, &QAction::triggered, &TForm1::Exit1Click);
     bind(Edit1, &QMenu::aboutToShow, &TForm1::Edit1Click);
+    // Undo and Redo name what they take back from where the focus is.
+    connect(Edit1, &QMenu::aboutToShow, this, [this] { updateUndoActions(); });
     bind(mundo, &QAction::triggered, &TForm1::mundoClick);
     bind(mredo, &QAction::triggered, &TForm1::mredoClick);
     bind(mmod, &QAction::triggered, &TForm1::mmodClick);
@@ -531,6 +547,8 @@ void TForm1::bindEvents() {
     bind(Ver, &QAction::triggered, &TForm1::VerClick);
     connect(encodingGroup, &QActionGroup::triggered, this,
             [this](QAction* a) { guarded([this, a] { CodePageClick(a); }); });
+    connect(sourceEncodingGroup, &QActionGroup::triggered, this,
+            [this](QAction* a) { guarded([this, a] { SourceCodePageClick(a); }); });
     bind(SomeHelp1, &QAction::triggered, &TForm1::SomeHelp1Click);
     bind(About1, &QAction::triggered, &TForm1::About1Click);
     bind(RulerMargin1, &QAction::triggered, &TForm1::RulerMargin1Click);
@@ -557,6 +575,22 @@ void TForm1::bindEvents() {
     bind(Button5, &QPushButton::clicked, &TForm1::Button5Click);
     bind(Button4, &QPushButton::clicked, &TForm1::Button4Click);
     bind(Button6, &QPushButton::clicked, &TForm1::Button6Click);
+    // Two keys reach the controls of the translation loop from anywhere in the window, without
+    // Tabbing through the options: Ctrl+T the subtitle's text, Ctrl+L the destination list. No
+    // other key of the window, and no key of its edit fields, list or editor, is either of them;
+    // a screen reader takes no Ctrl+letter key for itself. With a screen reader listening, an Alt
+    // key's release can reach the window after the letter's, and then also opens the menu bar.
+    const auto goTo = [this](const char* name, QKeyCombination key, QWidget* target) {
+        auto* shortcut = new QShortcut(QKeySequence(key), this);
+        shortcut->setObjectName(name);
+        shortcut->setContext(Qt::WindowShortcut);
+        connect(shortcut, &QShortcut::activated, target,
+                [target] { target->setFocus(Qt::ShortcutFocusReason); });
+    };
+    goTo("TextKey", Qt::CTRL | Qt::Key_T, Besedilo);
+    goTo("ListKey", Qt::CTRL | Qt::Key_L, OutPrint);
+    for (UpDown* spinner : {UpDown1, UpDown2})
+        connect(spinner, &UpDown::stepped, this, &TForm1::announce);
     bind(newline, &QCheckBox::clicked, &TForm1::newlineClick);
     bind(discardlb, &QCheckBox::clicked, &TForm1::discardlbClick);
     bind(Besedilo, &QTextEdit::textChanged, &TForm1::BesediloChange);
@@ -582,7 +616,13 @@ QString TForm1::panelText(int panel) const {
 
 void TForm1::setPanel(int panel, const QString& text) {
     statusRow->setText(panel, text);
-    if (panel == 0 && announcer) announcer->announce(text);
+    if (panel != 0) return;
+    panelTellsStep = false;
+    if (announcer) announcer->announce(text);
+}
+
+void TForm1::announce(const QString& text) {
+    announcer->announce(text);
 }
 
 std::string TForm1::fieldBytes(const QLineEdit* field) const {
@@ -599,6 +639,7 @@ MsgAnswer TForm1::ask(MsgKind kind, const QString& text, MsgButtons buttons) {
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    if (recordingStep() && holdInput(watched, event)) return true;
     if (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride)
         if (handleEditShortcut(watched, event) || handleUndoKeys(watched, event)) return true;
     if (watched == RightInd && (handleRulerMouse(watched, event) || handleRulerKey(event)))
@@ -627,7 +668,14 @@ bool TForm1::handleEditShortcut(QObject* watched, QEvent* event) {
         InPrint->reportHeldRelease();
         OutPrint->reportHeldRelease();
         runFromControl(&TForm1::Edit1Click);
-        if (item->isEnabled()) item->trigger();
+        if (item->isEnabled())
+            item->trigger();
+        else if (item == mmod)
+            announce(tr("Modify is not available now: choose a destination row first."));
+        else if (item == mdel)
+            announce(tr("Delete is not available now: choose a destination row first."));
+        else
+            announce(tr("Add is not available now."));
     }
     return true;
 }

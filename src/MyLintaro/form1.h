@@ -165,6 +165,8 @@ public slots:
     void SpeedButton2Click();
     // The code page the windows show and take row bytes in.
     void CodePageClick(QAction* choice);
+    // The source list's own code page, from View > Source Character Encoding.
+    void SourceCodePageClick(QAction* choice);
     void SomeHelp1Click();
     void About1Click();
     void Exit1Click();
@@ -190,6 +192,8 @@ private:
         ~StepRecord();
         StepRecord(const StepRecord&) = delete;
         StepRecord& operator=(const StepRecord&) = delete;
+        // Takes back what the command changed so far (it was stopped): no step is left.
+        void takeBack();
 
     private:
         TForm1& form;
@@ -201,11 +205,20 @@ private:
     // named stepName (a QT_TRANSLATE_NOOP("TForm1", ...) text), as Apply to Dest. does.
     void replaceWholeList(lintaro::ListSide side, lintaro::SubtitleList rows,
                           const lintaro::ListAttributes& attributes, const char* stepName);
+    // Load: the source list and its attributes replace the source's, the destination empties
+    // (with its `destinationAttributes`), and both lists as they were go into one undo step.
+    void replaceBothLists(lintaro::SubtitleList source,
+                          const lintaro::ListAttributes& sourceAttributes,
+                          const lintaro::ListAttributes& destinationAttributes,
+                          const char* stepName);
     lintaro::SubtitleModel* model(lintaro::ListSide side) const;
     // Whether a command is recording a step (a progress window lets events through meanwhile).
     bool recordingStep() const;
     // What belongs to a list as a whole besides its rows (see ListAttributes).
     lintaro::ListAttributes listAttributes(lintaro::ListSide side) const;
+    // A file name as the attributes keep it: the file system's bytes, a byte of a name that was
+    // no UTF-8 as itself, so that the name still opens the same file.
+    static std::string nameBytes(const QString& fileName);
     void setListAttributes(lintaro::ListSide side, const lintaro::ListAttributes& attributes);
     // The attributes that go with the rows of `from` into the other list: the code pages of
     // `from`, the file name the other list already has.
@@ -213,12 +226,28 @@ private:
     // Adds a finished step to the history (a step it cannot keep empties it).
     void keepStep(lintaro::HistoryStep step);
     void stepHistory(bool undo);
+    // Undo (or Redo) as asked from `widget`: a text field's own typing first, then the lists'.
+    void undoFrom(QWidget* widget, bool undo);
+    // The text field (a line edit, the editable box's, the editor) `widget` stands for when it
+    // has typing of its own to undo (or redo); else none.
+    QWidget* fieldWithOwnStep(QWidget* widget, bool undo) const;
+    // Runs the Undo and Redo keys pressed while a command was changing a list, after it.
+    void runWaitingSteps();
+    // The caption names the input file and the destination's file.
+    void showCaption();
+    // Apply, Copy Dest to Src, Modify and Delete as the lists and the selection now allow.
+    void showListCommands();
+    // A source to apply: a file that loaded (also an empty one), or rows.
+    bool sourceExists() const;
     // Selects and loads the row a step left the user at, and says what happened.
     void showAfterStep(const lintaro::HistoryStep& step, bool undo);
     // The Edit menu's Undo and Redo captions name the steps.
     void updateUndoActions();
     // Ctrl+Z, Ctrl+Y and Ctrl+Shift+Z: a text field's own typing first, then the lists' history.
     bool handleUndoKeys(QObject* watched, QEvent* event);
+    // While a command changes a list and lets events through (its progress window), the
+    // windows take no input: the Undo and Redo keys wait for it, other keys and clicks go.
+    bool holdInput(QObject* watched, QEvent* event);
 
     void createMenu();
     void createCodePageMenu();
@@ -233,13 +262,18 @@ private:
     // The code page a list read from a file is shown in: the detected one in automatic mode,
     // else the one chosen in the menu.
     QString codePageForFile(const QString& detected) const;
+    QString sourceCodePageForFile(const QString& detected) const;
     // Reads a file into the source list (Load) or the destination list (Load Destination).
     void loadInto(bool destination, const QString& fileName);
+    // Places what a file gave; `parsed` is false for a source file that did not parse (it
+    // leaves both lists empty).
     void placeLoaded(bool destination, lintaro::SubtitleList rows, const QString& detected,
-                     const QString& fileName);
+                     const QString& fileName, bool parsed);
     // The menu and the edit fields follow the destination list's code page: its check mark, the
     // automatic item's text, and the code page typed text is encoded in.
     void showDestinationCodePage();
+    // The Source Character Encoding menu follows the source list's code page.
+    void showSourceCodePage();
     // Makes a code page current and shows the edit fields again from their bytes.
     void applyCodePage(const QString& name);
     void createToolBar();
@@ -274,9 +308,12 @@ private:
     // Writes a status panel. Panel 0 is the message line: what is written there is also spoken by
     // a screen reader.
     void setPanel(int panel, const QString& text);
-    // Tells a screen reader which destination row a command selected (unless the list has the
-    // focus, which tells it itself).
-    void announceDestinationRow();
+    // Tells a screen reader which destination row a command selected and what it holds (unless
+    // the list has the focus, which tells it itself, and alsoWithFocus is false).
+    void announceDestinationRow(bool alsoWithFocus = false);
+    // Tells a screen reader a short text that shows nowhere else: what a command did, or that a
+    // command the user asked for is not available now.
+    void announce(const QString& text);
     std::string fieldBytes(const QLineEdit* field) const;
     char decimalSeparator() const;
     lintaro::MsgAnswer ask(lintaro::MsgKind kind, const QString& text, lintaro::MsgButtons b);
@@ -307,6 +344,9 @@ private:
     QMenu* CharacterEncoding1 = nullptr;
     QActionGroup* encodingGroup = nullptr;
     QAction* EncodingAutomatic = nullptr;
+    QMenu* SourceCharacterEncoding1 = nullptr;
+    QActionGroup* sourceEncodingGroup = nullptr;
+    QAction* SourceEncodingAutomatic = nullptr;
     QMenu* Spelling1 = nullptr;
     QActionGroup* spellingGroup = nullptr;
     QAction *SpellingNone = nullptr, *FindMisspelling1 = nullptr;
@@ -358,7 +398,13 @@ public:
 private:
     // While Modify runs Delete: the row Delete selects is scrolled to once, by Modify.
     bool modifying = false;
+    // Whether the source list holds a file that loaded (Apply needs one).
+    bool sourceLoaded = false;
+    // Undo (true) and Redo keys pressed while a command was changing a list, in order.
+    std::vector<bool> waitingSteps;
     std::unique_ptr<lintaro::History> history;
+    // Whether panel 0 says what Undo or Redo did: the next step kept makes that untrue.
+    bool panelTellsStep = false;
 
     // Status bar.
     QStatusBar* status = nullptr;
@@ -368,7 +414,6 @@ private:
     // The session on disk (see session_keeper.h); last, so that it goes first, while the lists
     // and the history are still there.
     friend class lintaro::SessionKeeper;
-    void reportLoaded();
     void reportSaved();
     struct SessionKeeperDeleter {
         void operator()(lintaro::SessionKeeper* keeper) const;

@@ -235,17 +235,34 @@ void TForm1::Button2Click() {
     const bool wrap = newline->isChecked();
     if (!discard && !wrap) return;
     const BusyCursor busy;
-    RowProgress progress(this, tr("Applying new line breaks..."), rows, "ApplyProgress");
-    const StepRecord step(*this, ListSide::Destination, QT_TRANSLATE_NOOP("TForm1", "Apply new LB"),
-                          false);
+    // It runs alone: the window takes no input meanwhile, Escape or Cancel stops it, and the
+    // Undo and Redo keys wait for it.
+    RowProgress progress(this, tr("Applying new line breaks..."), rows, "ApplyProgress", true);
+    StepRecord step(*this, ListSide::Destination, QT_TRANSLATE_NOOP("TForm1", "Apply new LB"),
+                    false);
+    struct Stopped {};
+    const auto at = [&progress](std::size_t i) {
+        progress.at(i);
+        if (progress.canceled()) throw Stopped{};
+    };
+    const auto stopped = [&] {
+        // What was changed so far goes back: the list is as it was, and no step is left.
+        step.takeBack();
+        waitingSteps.clear();
+        setPanel(0, tr("Apply new LB was stopped: the destination list is as it was."));
+    };
 
     if (!wrap) {
-        OutModel->editTexts([&](std::size_t i, std::string_view stored, std::string& changed) {
-            progress.at(i);
-            if (stored.find('|') == std::string_view::npos) return false;
-            changed = PipesToSpaces(stored);
-            return true;
-        });
+        try {
+            OutModel->editTexts([&](std::size_t i, std::string_view stored, std::string& changed) {
+                at(i);
+                if (stored.find('|') == std::string_view::npos) return false;
+                changed = PipesToSpaces(stored);
+                return true;
+            });
+        } catch (const Stopped&) {
+            stopped();
+        }
         return;
     }
 
@@ -291,7 +308,7 @@ void TForm1::Button2Click() {
     try {
         OutModel->editTexts([&](std::size_t i, std::string_view, std::string& changed) {
             if (i % kLayoutBatch == 0) {
-                progress.at(i);
+                at(i);
                 layBatch(i);
             }
             const std::size_t j = i - batch.first;
@@ -299,6 +316,9 @@ void TForm1::Button2Click() {
             changed.swap(batch.texts[j]);
             return true;
         });
+    } catch (const Stopped&) {
+        stopped();
+        return;
     } catch (...) {
         if (editorChanged()) BesediloChange();
         throw;

@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 
 namespace {
 
@@ -18,7 +19,14 @@ public:
         return QAccessibleWidget::interface_cast(type);
     }
     QString text(QAccessible::Text t) const override {
-        if (t == QAccessible::Value) return QString::number(marker()->indent());
+        if (t == QAccessible::Value) {
+            const int points = marker()->position();
+            return QCoreApplication::translate("RulerMarker", "%n points", "the marker's value",
+                                               points);
+        }
+        if (t == QAccessible::Description)
+            return QCoreApplication::translate("RulerMarker",
+                                               "In points from the left end of the ruler");
         return QAccessibleWidget::text(t);
     }
     QAccessible::State state() const override {
@@ -28,15 +36,10 @@ public:
         return st;
     }
 
-    QVariant currentValue() const override { return marker()->indent(); }
+    QVariant currentValue() const override { return marker()->position(); }
     void setCurrentValue(const QVariant&) override {}
-    // Further right is a smaller indent.
-    QVariant maximumValue() const override {
-        return marker()->indentAt ? marker()->indentAt(marker()->lowestLeft()) : 0;
-    }
-    QVariant minimumValue() const override {
-        return marker()->indentAt ? marker()->indentAt(marker()->highestLeft()) : 0;
-    }
+    QVariant maximumValue() const override { return marker()->positionAt(marker()->highestLeft()); }
+    QVariant minimumValue() const override { return 0; }
     QVariant minimumStepSize() const override { return 1; }
 };
 
@@ -55,9 +58,13 @@ int RulerMarker::highestLeft() const {
     return parentWidget() ? parentWidget()->width() - 10 : 10;
 }
 
+int RulerMarker::positionAt(int left) const {
+    return indentAt ? indentAt(lowestLeft()) - indentAt(left) : 0;
+}
+
 void RulerMarker::notifyValue() {
     if (!QAccessible::isActive()) return;
-    QAccessibleValueChangeEvent event(this, indent());
+    QAccessibleValueChangeEvent event(this, position());
     QAccessible::updateAccessibility(&event);
 }
 

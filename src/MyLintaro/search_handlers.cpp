@@ -8,6 +8,7 @@
 #include "platform/busy_cursor.h"
 #include "platform/byte_text.h"
 #include "platform/find_replace_dialog.h"
+#include "platform/translations.h"
 
 using namespace lintaro;
 
@@ -76,10 +77,10 @@ void TForm1::zamenjajReplace() {
             const BusyCursor busy;
             count = OutModel->replaceFirstInTexts(needle, replacement);
         }
-        const QString number = QString::number(count);
         dialogs.message(zamenjaj, MsgKind::Information,
-                        tr("%1 replacements has been made.").arg(number), MsgButtons::Ok);
-        setPanel(0, tr("Replace All command made %1 replacements.").arg(number));
+                        tr("%n replacements has been made.", nullptr, TrCount(count)),
+                        MsgButtons::Ok);
+        setPanel(0, tr("Replace All command made %n replacements.", nullptr, TrCount(count)));
         return;
     }
 

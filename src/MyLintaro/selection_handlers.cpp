@@ -87,8 +87,8 @@ void TForm1::discardlbClick() {
     if (OutModel->count() > 0) OutPrintClick();
 }
 
-void TForm1::announceDestinationRow() {
-    if (OutPrint->hasFocus()) return;
+void TForm1::announceDestinationRow(bool alsoWithFocus) {
+    if (OutPrint->hasFocus() && !alsoWithFocus) return;
     const int selected = OutPrint->selectedRow();
     if (selected < 0) {
         announcer->announce(tr("No destination row is selected."));

@@ -4,6 +4,8 @@
 #include "lists/subtitle_model.h"
 #include "lists/subtitle_view.h"
 #include "platform/busy_cursor.h"
+#include "platform/byte_text.h"
+#include "platform/translations.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -31,12 +33,18 @@ std::int64_t Now() {
 constexpr std::uint64_t kHeaderBytes = 12;
 
 // The names under which the fields keep the lists' attributes.
-const char* const kAttributeNames[2][3] = {
-    {"source.codePage", "source.detectedCodePage", "source.fileName"},
-    {"destination.codePage", "destination.detectedCodePage", "destination.fileName"}};
+const char* const kAttributeNames[2][4] = {
+    {"source.codePage", "source.detectedCodePage", "source.fileName", "source.loaded"},
+    {"destination.codePage", "destination.detectedCodePage", "destination.fileName",
+     "destination.loaded"}};
 
 QString Text(const SessionFields& fields, const char* name) {
     return QString::fromStdString(fields.text(name));
+}
+
+// A file name kept as its bytes, as the window names it (a name that is no UTF-8 included).
+QString FileName(const SessionFields& fields, const char* name) {
+    return BytesToQString(fields.text(name), QStringLiteral("UTF-8"));
 }
 
 bool Has(const SessionFields& fields, const char* name) {
@@ -64,17 +72,16 @@ SessionFields TForm1::sessionFields() const {
     add("multiplytext", multiplytext->text());
     add("srcfr", srcfr->currentText());
     add("dstfr", dstfr->currentText());
-    // Apply and Copy Dest to Src are offered as they were (after a Load, after an Apply).
-    add("Button3", Button3->isEnabled() ? QStringLiteral("1") : QString());
-    add("Button1", Button1->isEnabled() ? QStringLiteral("1") : QString());
-    add("OpenDialog", OpenDialog.fileName);
-    add("SaveDialog", SaveDialog.fileName);
-    add("OpenDestinationDialog", OpenDestinationDialog.fileName);
+    // File names as their bytes.
+    f.texts.emplace_back("OpenDialog", nameBytes(OpenDialog.fileName));
+    f.texts.emplace_back("SaveDialog", nameBytes(SaveDialog.fileName));
+    f.texts.emplace_back("OpenDestinationDialog", nameBytes(OpenDestinationDialog.fileName));
     for (int side = 0; side < 2; ++side) {
         const ListAttributes a = listAttributes(static_cast<ListSide>(side));
         f.texts.emplace_back(kAttributeNames[side][0], a.codePage);
         f.texts.emplace_back(kAttributeNames[side][1], a.detectedCodePage);
         f.texts.emplace_back(kAttributeNames[side][2], a.fileName);
+        f.texts.emplace_back(kAttributeNames[side][3], a.loaded ? "1" : "");
     }
     return f;
 }
@@ -90,23 +97,18 @@ void TForm1::restoreSession(RecoveredSession& s) {
             a.codePage = f.text(kAttributeNames[side][0]);
             a.detectedCodePage = f.text(kAttributeNames[side][1]);
             a.fileName = f.text(kAttributeNames[side][2]);
+            a.loaded = !f.text(kAttributeNames[side][3]).empty();
         }
     }
     InModel->exchange(s.lists[0]);
     OutModel->exchange(s.lists[1]);
-    OpenDialog.fileName = Text(f, "OpenDialog");
-    OpenDestinationDialog.fileName = Text(f, "OpenDestinationDialog");
     setListAttributes(ListSide::Source, s.attributes[0]);
     setListAttributes(ListSide::Destination, s.attributes[1]);
-    SaveDialog.fileName = Text(f, "SaveDialog");
-    const QString destination = QString::fromStdString(s.attributes[1].fileName);
-    if (!OpenDialog.fileName.isEmpty() || !destination.isEmpty()) {
-        setWindowTitle(destination.isEmpty()
-                           ? "Lintaro [" + OpenDialog.fileName + "]"
-                           : "Lintaro [" + OpenDialog.fileName + "] -> [" + destination + "]");
-    }
-    Button3->setEnabled(!Text(f, "Button3").isEmpty());
-    Button1->setEnabled(!Text(f, "Button1").isEmpty());
+    OpenDialog.fileName = FileName(f, "OpenDialog");
+    OpenDestinationDialog.fileName = FileName(f, "OpenDestinationDialog");
+    SaveDialog.fileName = FileName(f, "SaveDialog");
+    showCaption();
+    showListCommands();
     secs->setText(Text(f, "secs"));
     offsettext->setText(Text(f, "offsettext"));
     multiplytext->setText(Text(f, "multiplytext"));
@@ -124,7 +126,8 @@ void TForm1::restoreSession(RecoveredSession& s) {
     const QString text = Text(f, "Besedilo");
     if (Besedilo->document()->toRawText().replace(QChar::ParagraphSeparator, u'\n') != text)
         Besedilo->setPlainText(text);
-    setPanel(0, tr("Unsaved changes restored: %1 destination rows.").arg(OutModel->count()));
+    setPanel(0, tr("Unsaved changes restored: %n destination rows.", nullptr,
+                   TrCount(OutModel->count())));
 }
 
 void TForm1::keepSession(std::unique_ptr<SessionStore> store, bool unsaved) {
@@ -134,10 +137,6 @@ void TForm1::keepSession(std::unique_ptr<SessionStore> store, bool unsaved) {
 
 void TForm1::SessionKeeperDeleter::operator()(SessionKeeper* keeper) const {
     delete keeper;
-}
-
-void TForm1::reportLoaded() {
-    if (session) session->listsLoaded();
 }
 
 void TForm1::reportSaved() {
@@ -219,7 +218,23 @@ void SessionKeeper::step(const HistoryStep& s, bool undo) {
     fieldsDirty_ = false;
     const SubtitleList& list = form.model(s.side)->list();
     const ListAttributes attributes = form.listAttributes(s.side);
-    if (s.wholeList) {
+    if (s.bothLists) {
+        // Both lists as the step (a Load) left them, in one snapshot: a kill never finds one
+        // list loaded and the other not.
+        const bool loaded = !undo && s.name == std::string_view("Load");
+        auto source = std::make_shared<const SubtitleList>(form.InModel->list());
+        auto destination = std::make_shared<const SubtitleList>(form.OutModel->list());
+        store_->appendLater([source, destination, a = form.listAttributes(ListSide::Source),
+                             b = form.listAttributes(ListSide::Destination), loaded, fields, time] {
+            HugeBuffer out;
+            AppendSnapshot(
+                out, {{ListSide::Source, a, *source}, {ListSide::Destination, b, *destination}},
+                loaded, time);
+            AppendFields(out, fields, time);
+            return out;
+        });
+        unsaved_ = !loaded;
+    } else if (s.wholeList) {
         // The list as the step left it, copied here and written out on the writer thread.
         const bool loaded = !undo && s.name == std::string_view("Load Destination");
         auto copy = std::make_shared<const SubtitleList>(list);
@@ -247,11 +262,6 @@ void SessionKeeper::historyCleared() {
     QTimer::singleShot(0, this, [this] {
         if (checkpointDue_) checkpoint();
     });
-}
-
-void SessionKeeper::listsLoaded() {
-    unsaved_ = false;
-    checkpoint();
 }
 
 void SessionKeeper::saved() {
@@ -321,18 +331,22 @@ bool StartSession(TForm1& form, Dialogs& dialogs, const QString& root) {
             RemoveSessionFolder(candidate.folder, std::move(candidate.lock));
             continue;
         }
-        QString name = Text(s.fields, kAttributeNames[1][2]);
-        if (name.isEmpty()) name = QString::fromStdString(s.attributes[1].fileName);
-        if (name.isEmpty()) name = Text(s.fields, kAttributeNames[0][2]);
-        if (name.isEmpty()) name = QString::fromStdString(s.attributes[0].fileName);
+        const auto bytesName = [](const std::string& bytes) {
+            return BytesToQString(bytes, QStringLiteral("UTF-8"));
+        };
+        QString name = FileName(s.fields, kAttributeNames[1][2]);
+        if (name.isEmpty()) name = bytesName(s.attributes[1].fileName);
+        if (name.isEmpty()) name = FileName(s.fields, kAttributeNames[0][2]);
+        if (name.isEmpty()) name = bytesName(s.attributes[0].fileName);
         if (name.isEmpty()) name = TForm1::tr("(no file)");
         const QString when = QLocale().toString(
             QDateTime::fromMSecsSinceEpoch(s.lastChange).toLocalTime(), QLocale::ShortFormat);
         const QString text =
-            CrLines(TForm1::tr("Lintaro found changes that were not saved:\n\n%1\n%2 destination "
-                               "rows, last changed %3\n\nRestore them? No discards them, Cancel "
-                               "keeps them for a later start."))
-                .arg(name, QString::number(s.lists[1].count()), when);
+            CrLines(TForm1::tr("Lintaro found changes that were not saved:\n\n%1\n%n destination "
+                               "rows, last changed %2\n\nRestore them? No discards them, Cancel "
+                               "keeps them for a later start.",
+                               nullptr, TrCount(s.lists[1].count())))
+                .arg(name, when);
         const MsgAnswer answer =
             dialogs.message(&form, MsgKind::Confirmation, text, MsgButtons::YesNoCancel);
         if (answer == MsgAnswer::Yes) {

@@ -28,8 +28,6 @@ public:
     void stepUndone(const HistoryStep& step) override;
     void stepRedone(const HistoryStep& step) override;
     void historyCleared() override;
-    // A Load replaced both lists with a file's rows.
-    void listsLoaded();
     // Save wrote the destination to its file.
     void saved();
     // Writes the fields now, when they changed since they were last written.

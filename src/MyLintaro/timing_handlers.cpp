@@ -6,6 +6,7 @@
 #include "platform/busy_cursor.h"
 #include "platform/byte_text.h"
 #include "platform/elapsed.h"
+#include "platform/translations.h"
 #include "timing/frame_ratio.h"
 #include "timing/retime.h"
 
@@ -98,8 +99,9 @@ void TForm1::Button3Click() {
         throw;
     }
     replaceWholeList(ListSide::Destination, std::move(rows), carried, name);
-    setPanel(0, tr("%1 lines of output was successfully generated in %2 seconds.")
-                    .arg(QString::number(OutModel->count()), stopwatch.text()));
+    setPanel(0, tr("%n lines of output was successfully generated in %1 seconds.", nullptr,
+                   TrCount(OutModel->count()))
+                    .arg(stopwatch.text()));
 }
 
 void TForm1::Button1Click() {

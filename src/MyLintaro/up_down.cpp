@@ -1,5 +1,6 @@
 #include "MyLintaro/up_down.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QToolButton>
@@ -26,6 +27,20 @@ UpDown::UpDown(QLineEdit* associate, int min, int max, int increment, QWidget* p
     connect(up_, &QToolButton::clicked, this, [this] { stepBy(1); });
     connect(down_, &QToolButton::clicked, this, [this] { stepBy(-1); });
     associate_->installEventFilter(this);
+    nameArrows();
+}
+
+void UpDown::nameArrows() {
+    // The field is named by its caption (a label's buddy) once the window is put together.
+    QAccessibleInterface* field = QAccessible::queryAccessibleInterface(associate_);
+    const QString name = field ? field->text(QAccessible::Name) : associate_->accessibleName();
+    up_->setAccessibleName(name.isEmpty() ? tr("Increase") : tr("Increase %1").arg(name));
+    down_->setAccessibleName(name.isEmpty() ? tr("Decrease") : tr("Decrease %1").arg(name));
+}
+
+void UpDown::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    nameArrows();
 }
 
 bool UpDown::eventFilter(QObject* watched, QEvent* event) {
@@ -53,6 +68,7 @@ void UpDown::stepBy(int steps) {
     const long long from = ok ? std::clamp(typed, min_, max_) : position_;
     position_ = int(std::clamp<long long>(from + (long long)steps * increment_, min_, max_));
     associate_->setText(QString::number(position_));
+    emit stepped(associate_->text());
 }
 
 } // namespace lintaro

@@ -1,7 +1,8 @@
 #pragma once
 // A spinner attached to a free-text edit field: it steps the number in the field within its
 // range and writes plain decimal digits back. The field stays free text; its Up and Down keys
-// step the spinner.
+// step the spinner. A screen reader names its arrows after the field ("Increase Seconds") and
+// hears the value after each step.
 #include <QWidget>
 
 class QLineEdit;
@@ -16,9 +17,17 @@ public:
 
     void stepBy(int steps); // +1 up, -1 down
 
+    // Names the arrows after the field's name as a screen reader hears it (its caption).
+    void nameArrows();
+
+signals:
+    // After each step, with the number now in the field.
+    void stepped(const QString& value);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     QLineEdit* associate_;

@@ -1,8 +1,8 @@
 // How the main window looks: the options area, the tiling of the lists, fonts, help, about, exit.
 #include "MyLintaro/form1.h"
-#include "lists/subtitle_view.h"
 #include "about/about_form.h"
 #include "help/help_form.h"
+#include "lists/subtitle_view.h"
 
 #include <QAction>
 #include <QMenuBar>
@@ -19,6 +19,8 @@ void TForm1::Button7Click() {
     layoutAreas();
     // The client area shrinks by the same 55 pixels the editing area moves up.
     setFixedHeight(MainMenu1->sizeHint().height() + (shown ? 506 : 451));
+    // The button keeps the focus under its new caption: a screen reader hears what happened.
+    announce(shown ? tr("Options shown.") : tr("Options hidden."));
 }
 
 namespace {

@@ -14,6 +14,9 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <optional>
+
+#include <unistd.h>
 
 namespace {
 
@@ -22,10 +25,30 @@ void print(std::FILE* stream, const QString& text) {
     std::fflush(stream);
 }
 
-// Answers --help, --version or a wrong command line without opening any window.
-int answerCommandLine(int argc, char** argv, const lintaro::CommandLine& line) {
-    argc = 1;
-    const QCoreApplication app(argc, argv);
+// Whether a window can be shown: a display to show it on, and no platform that shows nothing.
+bool CanShowWindows() {
+    const QString platform = qEnvironmentVariable("QT_QPA_PLATFORM");
+    if (platform.startsWith(QLatin1String("offscreen")) ||
+        platform.startsWith(QLatin1String("minimal")))
+        return false;
+    return !qEnvironmentVariableIsEmpty("DISPLAY") ||
+           !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+}
+
+// Answers --help, --version or a wrong command line without opening the program's windows. A
+// wrong one started where no terminal shows what is printed (a file manager opening three files)
+// is also shown in a message box.
+int answerCommandLine(char** argv, const lintaro::CommandLine& line) {
+    int argc = 1;
+    const bool box = line.kind == lintaro::CommandLine::Kind::Error && !isatty(STDERR_FILENO) &&
+                     CanShowWindows();
+    std::optional<QCoreApplication> console;
+    std::optional<QApplication> desktop;
+    if (box)
+        desktop.emplace(argc, argv);
+    else
+        console.emplace(argc, argv);
+    // Every text is made once the translations are in.
     lintaro::Translations translations;
     translations.install(lintaro::SystemUiLanguages());
     switch (line.kind) {
@@ -36,19 +59,29 @@ int answerCommandLine(int argc, char** argv, const lintaro::CommandLine& line) {
         print(stdout, lintaro::CommandLineVersion());
         return 0;
     default:
-        print(stderr, line.error + u'\n' + lintaro::CommandLineUsage());
-        return 2;
+        break;
     }
+    const QString error = lintaro::CommandLineError(line);
+    print(stderr, error + u'\n' + lintaro::CommandLineUsage());
+    if (box) {
+        lintaro::SetUpApplicationIdentity();
+        lintaro::QtDialogs dialogs;
+        dialogs.message(nullptr, lintaro::MsgKind::Error,
+                        lintaro::CrLines(error + u'\n' + lintaro::CommandLineUsage().trimmed()),
+                        lintaro::MsgButtons::Ok);
+    }
+    return 2;
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
+    lintaro::KeepNoUserSettings();
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
         arguments.append(lintaro::ArgumentToFileName(argv[i]));
     const lintaro::CommandLine line = lintaro::ParseCommandLine(arguments);
-    if (line.kind != lintaro::CommandLine::Kind::Run) return answerCommandLine(argc, argv, line);
+    if (line.kind != lintaro::CommandLine::Kind::Run) return answerCommandLine(argv, line);
 
     // Qt reads no option of its own from the command line: every argument is the program's.
     int qtArgc = 1;
@@ -65,8 +98,9 @@ int main(int argc, char** argv) {
     // The window is up before the files load, so that a long load shows its wait cursor and a
     // file that does not parse asks its question over the window. First the session on disk:
     // work that a program before this one left unsaved is offered back, and when it is restored
-    // the files named are not loaded over it.
-    QTimer::singleShot(0, form, [form, &dialogs, files = line.files] {
+    // the files named are not loaded over it. The names are kept as whole paths, as the file
+    // dialogs give them.
+    QTimer::singleShot(0, form, [form, &dialogs, files = lintaro::AbsoluteFileNames(line.files)] {
         const bool restored = lintaro::StartSession(*form, dialogs);
         if (!restored && !files.isEmpty()) form->openFiles(files);
     });

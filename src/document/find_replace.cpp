@@ -67,10 +67,15 @@ RowsReplaced ReplaceFirstInRows(SubtitleList& list, std::size_t from, std::size_
                                 const CaselessNeedle& needle, std::string_view replacement) {
     RowsReplaced done;
     to = std::min(to, list.count());
+    std::string changed; // one buffer for every row's new text
     for (std::size_t i = from; i < to; ++i) {
-        auto changed = ReplaceFirst(list.at(i).text, needle, replacement);
-        if (!changed) continue;
-        list.setText(i, *changed);
+        const std::string_view text = list.at(i).text;
+        const std::size_t at = needle.findIn(text);
+        if (at == std::string_view::npos) continue;
+        changed.assign(text.substr(0, at));
+        changed.append(replacement);
+        changed.append(text.substr(at + needle.size()));
+        list.setText(i, changed);
         if (done.count == 0) done.first = i;
         done.last = i;
         ++done.count;

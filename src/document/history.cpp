@@ -2,13 +2,16 @@
 
 #include <algorithm>
 #include <cassert>
+#include <type_traits>
+
+#include <malloc.h>
 #include <unistd.h>
 
 namespace lintaro {
 
 std::size_t HistoryStep::bytes() const {
     return sizeof(HistoryStep) + name.capacity() + edits.bytes() +
-           (wholeList ? other.memoryBytes() : 0);
+           (wholeList ? other.memoryBytes() : 0) + (bothLists ? otherDestination.memoryBytes() : 0);
 }
 
 std::size_t History::DefaultLimit() {
@@ -21,31 +24,61 @@ std::size_t History::DefaultLimit() {
 
 void History::setLimit(std::size_t bytes) {
     limit_ = bytes;
-    trim();
+    if (!steps_.empty()) trim(index_ > 0 ? index_ - 1 : 0);
 }
 
-void History::push(HistoryStep step) {
-    while (steps_.size() > index_) {
-        bytes_ -= stepBytes_.back();
-        steps_.pop_back();
-        stepBytes_.pop_back();
-    }
+// Steps go into the history and out of it by moves that cannot fail, so that a failure to take
+// a new step leaves the history and the step as they were.
+static_assert(std::is_nothrow_move_constructible_v<HistoryStep> &&
+              std::is_nothrow_move_assignable_v<HistoryStep>);
+
+void History::push(HistoryStep&& step) {
     const std::size_t size = step.bytes();
-    steps_.push_back(std::move(step));
     stepBytes_.push_back(size);
+    try {
+        steps_.push_back(std::move(step)); // leaves `step` as it was when it throws
+    } catch (...) {
+        stepBytes_.pop_back();
+        throw;
+    }
     bytes_ += size;
+    // The redo side goes: the steps between the place and the new one.
+    drop(index_, steps_.size() - 1);
     index_ = steps_.size();
-    trim();
+    trim(index_ - 1);
     if (observer_) observer_->stepPushed(steps_.back());
 }
 
-void History::trim() {
-    // The oldest go first; the last step stays whatever it costs.
-    while (bytes_ > limit_ && steps_.size() > 1 && index_ > 0) {
-        bytes_ -= stepBytes_.front();
-        steps_.pop_front();
-        stepBytes_.pop_front();
-        --index_;
+void History::drop(std::size_t from, std::size_t to) {
+    if (from >= to) return;
+    std::size_t freed = 0;
+    for (std::size_t i = from; i < to; ++i)
+        freed += stepBytes_[i];
+    bytes_ -= freed;
+    steps_.erase(steps_.begin() + std::ptrdiff_t(from), steps_.begin() + std::ptrdiff_t(to));
+    stepBytes_.erase(stepBytes_.begin() + std::ptrdiff_t(from),
+                     stepBytes_.begin() + std::ptrdiff_t(to));
+    if (to <= index_)
+        index_ -= to - from;
+    else
+        assert(from >= index_);
+    // The lists' buffers went back with their mappings; what the records took from the heap
+    // goes back too, where it came to whole pages.
+    if (freed >= kTrimBytes) (void)::malloc_trim(0);
+}
+
+void History::trim(std::size_t keep) {
+    while (bytes_ > limit_ && steps_.size() > 1) {
+        if (index_ > 0 && keep > 0) {
+            // The oldest step; the one kept moves one place down.
+            drop(0, 1);
+            --keep;
+        } else if (steps_.size() - 1 >= index_ && steps_.size() - 1 != keep) {
+            // The redo step farthest from the place.
+            drop(steps_.size() - 1, steps_.size());
+        } else {
+            break;
+        }
     }
 }
 
@@ -57,10 +90,12 @@ void History::recount(std::size_t i) {
 }
 
 void History::clear() {
+    const std::size_t freed = bytes_;
     steps_.clear();
     stepBytes_.clear();
     index_ = 0;
     bytes_ = 0;
+    if (freed >= kTrimBytes) (void)::malloc_trim(0);
     if (observer_) observer_->historyCleared();
 }
 
@@ -70,8 +105,9 @@ const HistoryStep& History::undo(const std::function<void(HistoryStep&, bool)>& 
     apply(step, true);
     --index_;
     recount(index_);
+    trim(index_);
     if (observer_) observer_->stepUndone(step);
-    return step;
+    return step; // dropping other steps at either end leaves it where it is
 }
 
 const HistoryStep& History::redo(const std::function<void(HistoryStep&, bool)>& apply) {
@@ -80,6 +116,7 @@ const HistoryStep& History::redo(const std::function<void(HistoryStep&, bool)>& 
     apply(step, false);
     recount(index_);
     ++index_;
+    trim(index_ - 1);
     if (observer_) observer_->stepRedone(step);
     return step;
 }

@@ -18,6 +18,9 @@ struct ListAttributes {
     // The code page the list's rows are shown and typed in, and the one detected in its file
     // (names as the window knows them, UTF-8); the file the list was loaded from or saved to.
     std::string codePage, detectedCodePage, fileName;
+    // Whether the list holds what its file gave (the source: false before the first Load and
+    // after one whose file did not parse).
+    bool loaded = false;
     friend bool operator==(const ListAttributes&, const ListAttributes&) = default;
 };
 
@@ -32,6 +35,11 @@ struct HistoryStep {
     RowEdits edits;
     SubtitleList other;
     ListAttributes otherAttributes;
+    // A step that replaced both lists at once (Load): `side` is the source, and the destination
+    // on the other side of the step is here.
+    bool bothLists = false;
+    SubtitleList otherDestination;
+    ListAttributes otherDestinationAttributes;
     // The destination row selected before and after the command (-1: none).
     long long selectedBefore = -1, selectedAfter = -1;
 
@@ -50,7 +58,9 @@ public:
 };
 
 // A stack of steps with a place between the undo side and the redo side. A new step clears the
-// redo side; the oldest steps go once the steps' memory passes the limit, but never the last.
+// redo side. Once the steps' memory passes the limit, after a new step, an Undo or a Redo, the
+// oldest steps go, then the redo steps farthest from the place; never the step just added or
+// applied. The memory of the steps that go is given back to the system.
 class History {
 public:
     // 1 GiB, or a quarter of the machine's memory when that is less.
@@ -59,8 +69,9 @@ public:
 
     void setLimit(std::size_t bytes);
     std::size_t limit() const { return limit_; }
-    // Adds a step after the ones that can be undone.
-    void push(HistoryStep step);
+    // Adds a step after the ones that can be undone. When it throws (std::bad_alloc), the history
+    // and `step` are as they were, so that the caller can take the change back.
+    void push(HistoryStep&& step);
     void clear();
 
     bool canUndo() const { return index_ > 0; }
@@ -80,8 +91,13 @@ public:
     void setObserver(HistoryObserver* observer) { observer_ = observer; }
 
 private:
-    void trim();
+    // Drops steps while over the limit, never step `keep`.
+    void trim(std::size_t keep);
+    // Drops steps [from, to), all on one side.
+    void drop(std::size_t from, std::size_t to);
     void recount(std::size_t i); // step i's memory, after it was applied
+    // Dropping at least this much memory gives the heap's free pages back to the system.
+    static constexpr std::size_t kTrimBytes = std::size_t{1} << 20;
     std::deque<HistoryStep> steps_;
     std::deque<std::size_t> stepBytes_;
     std::size_t index_ = 0; // steps before it can be undone, the rest redone

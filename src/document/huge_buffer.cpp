@@ -25,6 +25,7 @@ std::size_t RoundUp(std::size_t n, std::size_t unit) {
 // A fresh private mapping; big ones are asked to live on huge pages (the kernel places a
 // mapping of 2 MiB or more on a 2 MiB boundary, where huge pages can back it).
 char* Map(std::size_t bytes) {
+    if (HugeBuffer::beforeMap) HugeBuffer::beforeMap();
     void* p = ::mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (p == MAP_FAILED) throw std::bad_alloc();
     if (bytes >= HugeBuffer::kHugePage) (void)::madvise(p, bytes, MADV_HUGEPAGE);

@@ -35,6 +35,10 @@ public:
     // Buffers at least this big are advised onto huge pages.
     static constexpr std::size_t kHugePage = std::size_t{2} << 20;
 
+    // Runs, when set, before each new mapping; it may throw std::bad_alloc as a system out of
+    // memory would (tests make every allocation fail in turn with it).
+    static inline void (*beforeMap)() = nullptr;
+
 private:
     char* data_ = nullptr;
     std::size_t size_ = 0;

@@ -122,6 +122,7 @@ void PutAttributes(HugeBuffer& out, const ListAttributes& a) {
     PutBytes(out, a.codePage);
     PutBytes(out, a.detectedCodePage);
     PutBytes(out, a.fileName);
+    PutByte(out, a.loaded ? 1 : 0);
 }
 
 // Starts a record: its head, to be filled in by EndRecord, and the change's time.
@@ -208,6 +209,9 @@ ListAttributes ReadAttributes(Cursor& c) {
     a.codePage = std::string(c.bytes());
     a.detectedCodePage = std::string(c.bytes());
     a.fileName = std::string(c.bytes());
+    const std::uint8_t loaded = c.byte();
+    if (loaded > 1) throw Malformed{};
+    a.loaded = loaded == 1;
     return a;
 }
 

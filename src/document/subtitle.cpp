@@ -27,6 +27,9 @@ bool EqualIgnoringAsciiCase(std::string_view a, std::string_view b) {
 
 constexpr std::size_t kMaxOffset = (std::size_t{1} << 40) - 1;
 
+// Operations from which a record grows by four at a time rather than two.
+constexpr std::size_t kBigRecord = std::size_t{1} << 16;
+
 char* Put(char* p, std::string_view s) {
     if (!s.empty()) std::memcpy(p, s.data(), s.size());
     return p + s.size();
@@ -36,23 +39,40 @@ std::size_t Less(std::size_t a, std::size_t b) {
     return a > b ? a - b : 0;
 }
 
-} // namespace
-
-std::uint32_t LinePins::pin(const Line& line) {
-    bytes += line.size();
-    if (!unused.empty()) {
-        const std::uint32_t id = unused.back();
-        unused.pop_back();
-        lines[id] = line;
-        return id;
-    }
-    if (lines.size() >= RowEdits::kNone)
-        throw std::length_error(QT_TRANSLATE_NOOP("Error", "The subtitle list is too large"));
-    lines.push_back(line);
-    return static_cast<std::uint32_t>(lines.size() - 1);
+// Room for `more` elements after the last, growing geometrically as push_back would.
+template <class T> void ReserveMore(std::vector<T>& v, std::size_t more) {
+    if (v.capacity() - v.size() >= more) return;
+    if (more > v.max_size() - v.size()) throw std::bad_alloc();
+    v.reserve(std::max(v.size() + more, v.capacity() * 2));
 }
 
-void LinePins::unpin(std::uint32_t id) {
+} // namespace
+
+void LinePins::reserve(std::size_t more) {
+    const std::size_t fresh = more > unused.size() ? more - unused.size() : 0;
+    if (fresh == 0) return;
+    if (lines.size() + fresh >= RowEdits::kNone)
+        throw std::length_error(QT_TRANSLATE_NOOP("Error", "The subtitle list is too large"));
+    // Every line may come to be unused at once.
+    ReserveMore(unused, lines.size() + fresh - unused.size());
+    lines.reserveMore(fresh);
+}
+
+std::uint32_t LinePins::pin(const Line& line) {
+    std::uint32_t id;
+    if (!unused.empty()) {
+        id = unused.back();
+        unused.pop_back();
+        lines[id] = line;
+    } else {
+        lines.push_back(line);
+        id = static_cast<std::uint32_t>(lines.size() - 1);
+    }
+    bytes += line.size();
+    return id;
+}
+
+void LinePins::unpin(std::uint32_t id) noexcept {
     Line& l = lines[id];
     bytes -= l.size();
     released += l.size();
@@ -117,10 +137,9 @@ SubtitleList& SubtitleList::operator=(const SubtitleList& other) {
 }
 
 SubtitleList::SubtitleList(SubtitleList&& other) noexcept
-    : bytes_(std::move(other.bytes_)), index_(std::move(other.index_)),
-      big_(std::move(other.big_)), live_(other.live_), dead_(other.dead_),
-      pins_(std::move(other.pins_)), recording_(other.recording_),
-      lastFind_(std::move(other.lastFind_)) {
+    : bytes_(std::move(other.bytes_)), index_(std::move(other.index_)), big_(std::move(other.big_)),
+      live_(other.live_), dead_(other.dead_), pins_(std::move(other.pins_)),
+      recording_(other.recording_), lastFind_(std::move(other.lastFind_)) {
     other.live_ = other.dead_ = 0;
     other.recording_ = nullptr;
     other.lastFind_.valid = false;
@@ -153,22 +172,76 @@ void SubtitleList::startRecording(RowEdits& edits) {
 
 std::uint32_t SubtitleList::pin(const Ref& r) {
     const Line l = line(r);
-    return pins_->pin({l.offset, l.len.start, l.len.end, l.len.text});
+    const bool big = ((r.hi >> 8) & kBig) == kBig;
+    const auto cut = [](std::size_t n) {
+        return static_cast<std::uint32_t>(std::min<std::size_t>(n, UINT32_MAX));
+    };
+    return pins_->pin({l.offset, cut(l.len.start), cut(l.len.end), cut(l.len.text),
+                       big ? r.text : LinePins::kNoSlot});
 }
 
 SubtitleList::Ref SubtitleList::pinnedRef([[maybe_unused]] const RowEdits& edits,
                                           std::uint32_t id) {
     assert(edits.pins_ == pins_ && id != RowEdits::kNone);
     const LinePins::Line& l = pins_->lines[id];
-    return makeRef(l.offset, {l.start, l.end, l.text});
+    if (l.slot == LinePins::kNoSlot) return makeRef(l.offset, {l.start, l.end, l.text});
+    // The line's long lengths still lie in their entry: no new one.
+    Ref r;
+    r.lo = static_cast<std::uint32_t>(l.offset);
+    r.hi = static_cast<std::uint32_t>(l.offset >> 32) | (kBig << 8);
+    r.text = l.slot;
+    return r;
+}
+
+void SubtitleList::reserveEdit(std::size_t pins, bool inserting) {
+    if (inserting) index_.grow(sizeof(Ref));
+    if (!recording_) return;
+    std::vector<RowEdits::Op>& ops = recording_->ops_;
+    if (ops.size() == ops.capacity() && ops.size() >= kBigRecord) {
+        // A command that changes many rows (Replace All over a million) grows its record by
+        // four at a time: each move of the record to a bigger block costs fresh pages, and
+        // those moves took as long as the rest of the recording.
+        if (ops.size() > ops.max_size() / 4) throw std::bad_alloc();
+        ops.reserve(ops.size() * 4);
+    } else {
+        ReserveMore(ops, 1);
+    }
+    pins_->reserve(pins);
+}
+
+void SubtitleList::reserveSteps(const RowEdits& edits, bool back) {
+    // The most rows the list holds at once on the way.
+    std::size_t rows = count(), peak = rows;
+    const std::size_t n = edits.ops_.size();
+    for (std::size_t j = 0; j < n; ++j) {
+        const RowEdits::Op& op = edits.ops_[back ? n - 1 - j : j];
+        if (op.kind == RowEdits::Kind::Change) continue;
+        if ((op.kind == RowEdits::Kind::Insert) == back)
+            --rows;
+        else
+            peak = std::max(peak, ++rows);
+    }
+    if (peak > count()) index_.grow((peak - count()) * sizeof(Ref));
+}
+
+void SubtitleList::abandonRecording() noexcept {
+    RowEdits* edits = recording_;
+    recording_ = nullptr;
+    if (!edits) return;
+    // The index never shrinks while a recording runs, and each pinned line keeps its lengths'
+    // entry: taking the operations back needs no memory.
+    for (std::size_t k = edits->ops_.size(); k-- > 0;)
+        step(*edits, k, true);
+    edits->release();
 }
 
 RowView SubtitleList::pinnedRow([[maybe_unused]] const RowEdits& edits, std::uint32_t id) const {
     assert(edits.pins_ == pins_ && id != RowEdits::kNone);
     const LinePins::Line& l = pins_->lines[id];
+    const Lengths len = pinnedLengths(l);
     const char* p = bytes_.data() + l.offset + 1;
-    return {std::string_view(p, l.start), std::string_view(p + l.start + 2, l.end),
-            std::string_view(p + l.start + 3 + l.end, l.text)};
+    return {std::string_view(p, len.start), std::string_view(p + len.start + 2, len.end),
+            std::string_view(p + len.start + 3 + len.end, len.text)};
 }
 
 void SubtitleList::record(RowEdits::Kind kind, std::size_t row, std::uint32_t before,
@@ -178,10 +251,12 @@ void SubtitleList::record(RowEdits::Kind kind, std::size_t row, std::uint32_t be
 }
 
 void SubtitleList::undo(const RowEdits& edits, std::size_t k) {
+    if (k + 1 == edits.ops_.size()) reserveSteps(edits, true);
     step(edits, k, true);
 }
 
 void SubtitleList::redo(const RowEdits& edits, std::size_t k) {
+    if (k == 0) reserveSteps(edits, false);
     step(edits, k, false);
 }
 
@@ -212,13 +287,32 @@ void SubtitleList::step(const RowEdits& edits, std::size_t k, bool back) {
 }
 
 void SubtitleList::undo(const RowEdits& edits) {
+    assert(!recording_);
+    reserveSteps(edits, true);
     for (std::size_t k = edits.ops_.size(); k-- > 0;)
-        undo(edits, k);
+        step(edits, k, true);
 }
 
 void SubtitleList::redo(const RowEdits& edits) {
+    assert(!recording_);
+    reserveSteps(edits, false);
     for (std::size_t k = 0; k < edits.ops_.size(); ++k)
-        redo(edits, k);
+        step(edits, k, false);
+}
+
+bool SubtitleList::changesNothing(const RowEdits& edits) const {
+    if (edits.pins_ != pins_) return edits.empty();
+    for (const RowEdits::Op& op : edits.ops_) {
+        if (op.kind != RowEdits::Kind::Change) return false;
+        const LinePins::Line& before = pins_->lines[op.before];
+        const LinePins::Line& after = pins_->lines[op.after];
+        if (before.start != after.start || before.end != after.end || before.text != after.text)
+            return false;
+        if (std::memcmp(bytes_.data() + before.offset, bytes_.data() + after.offset,
+                        before.size()) != 0)
+            return false;
+    }
+    return true;
 }
 
 RowView SubtitleList::at(std::size_t i) const {
@@ -317,16 +411,20 @@ void SubtitleList::insertRef(std::size_t i, Ref ref) {
 }
 
 void SubtitleList::append(std::string_view start, std::string_view end, std::string_view text) {
-    const std::size_t i = count();
-    const Ref ref = writeLine(start, end, text);
-    const std::uint32_t after = recording_ ? pin(ref) : RowEdits::kNone;
-    insertRef(i, ref);
-    if (recording_) record(RowEdits::Kind::Insert, i, RowEdits::kNone, after, 0);
+    insertRow(count(), start, end, text);
 }
 
 void SubtitleList::insert(std::size_t i, const SubtitleRow& row) {
     assert(i <= count());
-    const Ref ref = writeLine(row.start, row.end, row.text);
+    insertRow(i, row.start, row.end, row.text);
+}
+
+void SubtitleList::insertRow(std::size_t i, std::string_view start, std::string_view end,
+                             std::string_view text) {
+    // Everything that can fail comes before the list changes: the room, then the line (the
+    // last that can fail, and which changes nothing when it does).
+    reserveEdit(1, true);
+    const Ref ref = writeLine(start, end, text);
     const std::uint32_t after = recording_ ? pin(ref) : RowEdits::kNone;
     insertRef(i, ref);
     if (recording_) record(RowEdits::Kind::Insert, i, RowEdits::kNone, after, 0);
@@ -334,6 +432,7 @@ void SubtitleList::insert(std::size_t i, const SubtitleRow& row) {
 
 void SubtitleList::remove(std::size_t i) {
     assert(i < count());
+    reserveEdit(1, false);
     const std::size_t n = count();
     Ref* r = refs();
     const std::size_t size = line(r[i]).size();
@@ -351,9 +450,13 @@ void SubtitleList::remove(std::size_t i) {
 
 void SubtitleList::replace(std::size_t i, const SubtitleRow& row) {
     assert(i < count());
+    reserveEdit(2, false);
     const Ref ref = writeLine(row.start, row.end, row.text);
     const std::size_t size = line(refs()[i]).size();
-    if (recording_) record(RowEdits::Kind::Change, i, pin(refs()[i]), pin(ref), size);
+    if (recording_) {
+        const std::uint32_t before = pin(refs()[i]);
+        record(RowEdits::Kind::Change, i, before, pin(ref), size);
+    }
     refs()[i] = ref;
     live_ -= size;
     dead_ += size;
@@ -400,8 +503,12 @@ void SubtitleList::setText(std::size_t i, std::string_view text) {
         live_ -= left;
         dead_ += left;
     } else {
+        reserveEdit(2, false);
         const Ref ref = writeLine(old, text);
-        if (recording_) record(RowEdits::Kind::Change, i, pin(refs()[i]), pin(ref), old.size());
+        if (recording_) {
+            const std::uint32_t before = pin(refs()[i]);
+            record(RowEdits::Kind::Change, i, before, pin(ref), old.size());
+        }
         refs()[i] = ref;
         live_ -= old.size();
         dead_ += old.size();
@@ -409,7 +516,7 @@ void SubtitleList::setText(std::size_t i, std::string_view text) {
     compactIfWasteful();
 }
 
-void SubtitleList::compactIfWasteful() {
+void SubtitleList::compactIfWasteful() noexcept {
     std::size_t pinned = 0;
     if (pins_) {
         dead_ += pins_->released;
@@ -417,31 +524,70 @@ void SubtitleList::compactIfWasteful() {
         pinned = pins_->bytes;
     }
     if (dead_ <= live_ + pinned) return;
+    try {
+        compact(pinned);
+    } catch (const std::bad_alloc&) {
+        // The rows stay where they are, with the bytes no row uses; a later change tries again.
+    }
+}
+
+void SubtitleList::compact(std::size_t pinned) {
     // Each row's line goes over, in list order, to a buffer just big enough, with CR LF; then
-    // each pinned line that no row holds, once however often it is pinned.
+    // each pinned line that no row holds, once however often it is pinned. All memory is taken
+    // first: once the lines move, nothing can fail.
     const std::size_t n = count();
     std::vector<std::pair<std::size_t, std::uint32_t>> byOffset; // pinned lines, by old offset
+    std::size_t bigLines = 0;
     if (hasPins()) {
         byOffset.reserve(pins_->active());
-        for (std::size_t id = 0; id < pins_->lines.size(); ++id)
-            if (pins_->lines[id].offset != LinePins::kFree)
-                byOffset.emplace_back(pins_->lines[id].offset, std::uint32_t(id));
+        pinned = 0; // the pins' own count may cut a long line short: the room comes from here
+        for (std::size_t id = 0; id < pins_->lines.size(); ++id) {
+            const LinePins::Line& l = pins_->lines[id];
+            if (l.offset == LinePins::kFree) continue;
+            byOffset.emplace_back(l.offset, std::uint32_t(id));
+            const Lengths len = pinnedLengths(l);
+            pinned += len.start + len.end + len.text + 4;
+            if (l.slot != LinePins::kNoSlot) ++bigLines;
+        }
         std::sort(byOffset.begin(), byOffset.end());
     }
     std::vector<char> moved(byOffset.size(), 0);
-    // The pins of the line at old offset `from` now lie at `to`.
-    auto movePins = [&](std::size_t from, std::size_t to) {
+    const Ref* const old = refs();
+    for (std::size_t i = 0; i < n; ++i)
+        if (((old[i].hi >> 8) & kBig) == kBig) ++bigLines;
+    std::vector<Lengths> freshBig;
+    freshBig.reserve(bigLines);
+    HugeBuffer fresh;
+    fresh.reserve(live_ + 2 * n + (byOffset.empty() ? 0 : pinned + 2 * byOffset.size()));
+
+    // A record for a line at `to`; long lengths get an entry of their own in the new side list.
+    auto place = [&](std::size_t to, const Lengths& len) {
+        Ref r;
+        r.lo = static_cast<std::uint32_t>(to);
+        if (len.start < kBig && len.end <= kBig && len.text <= UINT32_MAX) {
+            r.hi = static_cast<std::uint32_t>(to >> 32) |
+                   static_cast<std::uint32_t>(len.start << 8) |
+                   static_cast<std::uint32_t>(len.end << 20);
+            r.text = static_cast<std::uint32_t>(len.text);
+        } else {
+            r.hi = static_cast<std::uint32_t>(to >> 32) | (kBig << 8);
+            r.text = static_cast<std::uint32_t>(freshBig.size());
+            freshBig.push_back(len); // room taken above
+        }
+        return r;
+    };
+    // The pins of the line at old offset `from` now lie at `to`, with its record `r`.
+    auto movePins = [&](std::size_t from, std::size_t to, const Ref& r) {
+        const bool big = ((r.hi >> 8) & kBig) == kBig;
         auto it = std::lower_bound(byOffset.begin(), byOffset.end(),
                                    std::make_pair(from, std::uint32_t(0)));
         for (; it != byOffset.end() && it->first == from; ++it) {
-            pins_->lines[it->second].offset = to;
+            LinePins::Line& l = pins_->lines[it->second];
+            l.offset = to;
+            l.slot = big ? r.text : LinePins::kNoSlot;
             moved[std::size_t(it - byOffset.begin())] = 1;
         }
     };
-    HugeBuffer fresh;
-    fresh.reserve(live_ + 2 * n + (byOffset.empty() ? 0 : pinned + 2 * byOffset.size()));
-    std::vector<Lengths> oldBig;
-    oldBig.swap(big_);
     Ref* r = refs();
     char* const base = fresh.data();
     std::size_t to = 0;
@@ -451,25 +597,25 @@ void SubtitleList::compactIfWasteful() {
         base[to + size + 1] = '\n';
     };
     for (std::size_t i = 0; i < n; ++i) {
-        Line l{r[i].lo | (std::size_t(r[i].hi & 0xFF) << 32),
-               {(r[i].hi >> 8) & kBig, r[i].hi >> 20, r[i].text}};
-        if (l.len.start == kBig) l.len = oldBig[r[i].text];
+        const Line l = line(r[i]);
         const std::size_t size = l.size();
         copyLine(l.offset, size);
-        if (!byOffset.empty()) movePins(l.offset, to);
-        r[i] = makeRef(to, l.len);
+        r[i] = place(to, l.len);
+        if (!byOffset.empty()) movePins(l.offset, to, r[i]);
         to += size + 2;
     }
     for (std::size_t k = 0; k < byOffset.size(); ++k) {
         if (moved[k]) continue;
         const std::size_t from = byOffset[k].first;
-        const std::size_t size = pins_->lines[byOffset[k].second].size();
+        const Lengths len = pinnedLengths(pins_->lines[byOffset[k].second]);
+        const std::size_t size = len.start + len.end + len.text + 4;
         copyLine(from, size);
-        movePins(from, to);
+        movePins(from, to, place(to, len));
         to += size + 2;
     }
     fresh.resize(to);
     bytes_ = std::move(fresh);
+    big_ = std::move(freshBig);
     dead_ = 0;
 }
 
@@ -481,7 +627,8 @@ std::optional<std::size_t> SubtitleList::findByStart(std::size_t from,
     // Most rows differ from the text in the start's length, which the row's record holds: the
     // search reads their bytes only where the lengths agree.
     const auto matches = [&](std::size_t i) {
-        return line(refs()[i]).len.start == text.size() && EqualIgnoringAsciiCase(at(i).start, text);
+        return line(refs()[i]).len.start == text.size() &&
+               EqualIgnoringAsciiCase(at(i).start, text);
     };
     std::optional<std::size_t> found;
     for (std::size_t i = from; i < n && !found; ++i)

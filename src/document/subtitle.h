@@ -32,13 +32,14 @@ struct RowView {
 
 // A growable array of plain records in a HugeBuffer: growing remaps instead of copying, and a
 // big one lies on huge pages (a Replace All over a million rows pins a million lines).
-template <class T>
-class HugeArray {
+template <class T> class HugeArray {
 public:
     std::size_t size() const { return buf_.size() / sizeof(T); }
     std::size_t capacityBytes() const { return buf_.capacity(); }
     T& operator[](std::size_t i) { return data()[i]; }
     const T& operator[](std::size_t i) const { return data()[i]; }
+    // Room for `more` records after the last, so that as many push_back calls cannot fail.
+    void reserveMore(std::size_t more) { buf_.grow(more * sizeof(T)); }
     void push_back(const T& value) {
         std::memcpy(buf_.grow(sizeof(T)), &value, sizeof(T));
         buf_.resize(buf_.size() + sizeof(T));
@@ -55,17 +56,28 @@ private:
 // records that pin lines in it, so that a record may outlive the list or travel with it.
 struct LinePins {
     struct Line {
-        std::size_t offset, start, end, text; // offset kFree: the entry is unused
-        std::size_t size() const { return start + end + text + 4; }
+        std::size_t offset; // kFree: the entry is unused
+        // The fields' lengths; a length beyond 32 bits is cut to them here, and the line's
+        // entry in the list's side list of long lengths holds it.
+        std::uint32_t start, end, text;
+        // That entry (kNoSlot when the lengths fit the row's record), kept valid while the
+        // line is pinned: putting the line back into the list never needs a new one.
+        std::uint32_t slot;
+        // The line's bytes, as the pins count them.
+        std::size_t size() const { return std::size_t(start) + end + text + 4; }
     };
     static constexpr std::size_t kFree = ~std::size_t{0};
+    static constexpr std::uint32_t kNoSlot = ~std::uint32_t{0};
     HugeArray<Line> lines;
-    std::vector<std::uint32_t> unused;
-    std::size_t bytes = 0;    // of the pinned lines (a line pinned twice counts twice)
-    std::size_t released = 0; // bytes let go since the list last counted them as unused
+    std::vector<std::uint32_t> unused; // never shorter in capacity than `lines`: unpin never fails
+    std::size_t bytes = 0;             // of the pinned lines (a line pinned twice counts twice)
+    std::size_t released = 0;          // bytes let go since the list last counted them as unused
     std::size_t active() const { return lines.size() - unused.size(); }
-    std::uint32_t pin(const Line& line);
-    void unpin(std::uint32_t id);
+    // Makes room for `more` pins; throws std::bad_alloc or std::length_error and then changes
+    // nothing. The pins it made room for cannot fail.
+    void reserve(std::size_t more);
+    std::uint32_t pin(const Line& line); // after reserve
+    void unpin(std::uint32_t id) noexcept;
 };
 
 // What one command changed in one list, operation by operation, in order: enough to take the
@@ -147,16 +159,24 @@ public:
     // Calls f(bytes, lineEndMissing) for the rows' lines in list order, as few pieces as
     // possible: a piece is whole lines "{start}{end}text" CR LF that lie one after the other in
     // the buffer; a line whose CR LF is not in the buffer comes alone, with lineEndMissing set.
-    template <class F>
-    void forEachSpan(F&& f) const;
+    template <class F> void forEachSpan(F&& f) const;
 
     // The undo history. While a recording runs, every insert, remove, replace and setText is
     // added to `edits` (whose lines stay pinned in this list); clear and assign are not
     // recorded (a whole list goes into a step as a whole). undo and redo take operation k of a
     // record made on this list back, or make it again, without copying a row.
+    //
+    // Failures (std::bad_alloc, std::length_error) change nothing: an insert, remove, replace
+    // or setText that throws leaves the rows, the record and the pinned lines as they were. A
+    // record is undone from its last operation to its first and redone from its first to its
+    // last; the first of those calls makes room for all of them, so that either it throws and
+    // nothing changed, or none of the others can fail.
     void startRecording(RowEdits& edits);
     void stopRecording() { recording_ = nullptr; }
     bool recording() const { return recording_ != nullptr; }
+    // Ends the recording and takes back what it recorded, leaving `edits` empty: a command that
+    // failed midway leaves the list as it found it. Never fails.
+    void abandonRecording() noexcept;
     void undo(const RowEdits& edits, std::size_t k);
     void redo(const RowEdits& edits, std::size_t k);
     void undo(const RowEdits& edits);
@@ -164,6 +184,11 @@ public:
     // The bytes of a line that a record made on this list pins (an operation's `before` or
     // `after`), valid until the list next changes.
     RowView pinnedRow(const RowEdits& edits, std::uint32_t id) const;
+    // Whether a record made on this list leaves every row's bytes as they were: each of its
+    // operations wrote a row's line again unchanged (an insert or a removal always changes).
+    bool changesNothing(const RowEdits& edits) const;
+    // Lines of the buffer that records still hold.
+    std::size_t pinnedLines() const { return pins_ ? pins_->active() : 0; }
     // Bytes in use for the rows, the pinned lines and the index.
     std::size_t memoryBytes() const { return bytes_.size() + index_.size() + big_.size() * 24; }
 
@@ -206,21 +231,31 @@ private:
     }
     const Ref* refs() const { return reinterpret_cast<const Ref*>(index_.data()); }
     Line line(const Ref& r) const {
-        Line l{r.lo | (std::size_t(r.hi & 0xFF) << 32),
-               {(r.hi >> 8) & kBig, r.hi >> 20, r.text}};
+        Line l{r.lo | (std::size_t(r.hi & 0xFF) << 32), {(r.hi >> 8) & kBig, r.hi >> 20, r.text}};
         if (l.len.start == kBig) l.len = big_[r.text];
         return l;
     }
     Ref makeRef(std::size_t offset, Lengths len);
+    // Room for one more row in the index, and while recording for one operation and `pins`
+    // pinned lines; throws before anything changes.
+    void reserveEdit(std::size_t pins, bool inserting);
+    // Room in the index for undoing (back) or redoing a whole record.
+    void reserveSteps(const RowEdits& edits, bool back);
     // Writes a row's line with CR LF at the buffer's end and returns its record.
     Ref writeLine(std::string_view start, std::string_view end, std::string_view text);
     // The same for a row whose start and end stay those of line `old` and whose text changes.
     Ref writeLine(const Line& old, std::string_view text);
     void insertRef(std::size_t i, Ref ref);
-    void compactIfWasteful();
+    void insertRow(std::size_t i, std::string_view start, std::string_view end,
+                   std::string_view text);
+    void compactIfWasteful() noexcept;
+    void compact(std::size_t pinned);
     bool hasPins() const { return pins_ && pins_->active() > 0; }
     std::uint32_t pin(const Ref& r);
     Ref pinnedRef(const RowEdits& edits, std::uint32_t id);
+    Lengths pinnedLengths(const LinePins::Line& l) const {
+        return l.slot == LinePins::kNoSlot ? Lengths{l.start, l.end, l.text} : big_[l.slot];
+    }
     // Undoes (back) or redoes edit k of a record.
     void step(const RowEdits& edits, std::size_t k, bool back);
     void record(RowEdits::Kind kind, std::size_t row, std::uint32_t before, std::uint32_t after,
@@ -242,8 +277,7 @@ private:
     mutable LastFind lastFind_; // findByStart's last question and answer
 };
 
-template <class F>
-void SubtitleList::forEachSpan(F&& f) const {
+template <class F> void SubtitleList::forEachSpan(F&& f) const {
     const char* const base = bytes_.data();
     const std::size_t used = bytes_.size();
     const char* from = nullptr;
@@ -253,8 +287,7 @@ void SubtitleList::forEachSpan(F&& f) const {
         const Line l = line(r[i]);
         const char* p = base + l.offset;
         std::size_t bytes = l.size();
-        const bool crlf =
-            l.offset + bytes + 2 <= used && p[bytes] == '\r' && p[bytes + 1] == '\n';
+        const bool crlf = l.offset + bytes + 2 <= used && p[bytes] == '\r' && p[bytes + 1] == '\n';
         if (crlf && from + size == p) {
             size += bytes + 2;
             continue;

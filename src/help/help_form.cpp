@@ -62,10 +62,7 @@ QString Thelpform::HelpText() {
              "Shift+Insert - quick Modify: stores the current line and jumps to the next one.")},
         {false, QT_TR_NOOP("Ctrl+Insert - quick Add.")},
         {false, QT_TR_NOOP("Ctrl+Delete - quick Delete.")},
-        {false,
-         QT_TR_NOOP("A screen reader may keep the Insert key for itself. The same commands have "
-                    "second keys: Ctrl+Return - quick Modify, Ctrl+Shift+Return - quick Add, "
-                    "Ctrl+Shift+Delete - quick Delete.")},
+        {false, QT_TR_NOOP("They have second keys too (see Keys below).")},
         {false,
          QT_TR_NOOP("View > Move the Ruler Marker gives the ruler's marker to the keyboard while "
                     "'Add new line at Ruler' is checked: the Left and Right arrows move it (with "
@@ -107,6 +104,37 @@ QString Thelpform::HelpText() {
              "Offset and multiplier can be used together. First move the first subtitle into place "
              "with the offset and check the ones after it. If they drift away, adjust the "
              "multiplier until they match all the way to the end of the film.")},
+        {false, nullptr},
+        {true, QT_TR_NOOP("Undo and Redo")},
+        {false, nullptr},
+        {false,
+         QT_TR_NOOP("Edit > Undo (Ctrl+Z) takes back what the last command did to the lists, one "
+                    "step per command: Modify, Add, Delete, Replace, Replace All, Apply new LB, "
+                    "Apply to Dest., Copy Dest to Src and Load Destination. Edit > Redo (Ctrl+Y or "
+                    "Ctrl+Shift+Z) does it again. The menu names the step, the destination list "
+                    "selects the first row it changed, and the status bar says what was undone.")},
+        {false,
+         QT_TR_NOOP("In the edit fields and the text box the keys first undo your own typing "
+                    "there, then the steps of the lists.")},
+        {false, nullptr},
+        {true, QT_TR_NOOP("Load Destination")},
+        {false, nullptr},
+        {false,
+         QT_TR_NOOP("To go on with a translation saved earlier, load the original with 'Load from "
+                    "File', then the translation with 'Load Destination from File' in the File "
+                    "menu. Only the destination list changes: the source list, the options and the "
+                    "re-timing stay as they are, and each list shows its own file in its own code "
+                    "page. 'Save to File' then offers the translation's own file.")},
+        {false, nullptr},
+        {true, QT_TR_NOOP("Keys")},
+        {false, nullptr},
+        {false,
+         QT_TR_NOOP("A screen reader may keep the Insert key for itself. The same commands have "
+                    "second keys: Ctrl+Return - quick Modify, Ctrl+Shift+Return - quick Add, "
+                    "Ctrl+Shift+Delete - quick Delete.")},
+        {false,
+         QT_TR_NOOP("From anywhere in the main window, Ctrl+T takes the keyboard to the subtitle "
+                    "text box and Ctrl+L to the destination list.")},
     };
 
     QString text;

@@ -226,6 +226,8 @@ private:
     int section_;
 };
 
+QModelIndex FirstCell(const QItemSelection& selection);
+
 class TableAccessible final : public QAccessibleWidget, public QAccessibleTableInterface {
 public:
     explicit TableAccessible(FlatTreeView* view) : QAccessibleWidget(view, QAccessible::Table) {}
@@ -298,10 +300,22 @@ private:
 QString TableAccessible::text(QAccessible::Text t) const {
     QString text = QAccessibleWidget::text(t);
     const FlatTreeView* v = view();
-    if (t == QAccessible::Description && text.isEmpty() && v && v->selectionModel() &&
-        !v->selectionModel()->hasSelection())
-        text = QCoreApplication::translate("lintaro::FlatTreeView", "No row selected");
-    return text;
+    if (t != QAccessible::Description || !text.isEmpty() || !v || !v->selectionModel() ||
+        !v->model())
+        return text;
+    // A screen reader entering the list reads the table's description with the focused cell:
+    // it says which row is selected and what the whole row holds, not just that cell.
+    const QModelIndex first = FirstCell(v->selectionModel()->selection());
+    if (!first.isValid())
+        return QCoreApplication::translate("lintaro::FlatTreeView", "No row selected");
+    QStringList cells;
+    for (int column = 0; column < columnCount(); ++column) {
+        const QModelIndex cell = first.sibling(first.row(), column);
+        const QVariant spoken = cell.data(Qt::AccessibleTextRole);
+        cells << (spoken.isValid() ? spoken.toString() : cell.data(Qt::DisplayRole).toString());
+    }
+    return QCoreApplication::translate("lintaro::FlatTreeView", "Row %1 selected: %2")
+        .arg(QString::number(first.row() + 1), cells.join(QStringLiteral(", ")));
 }
 
 int TableAccessible::columnCount() const {

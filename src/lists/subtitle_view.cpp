@@ -1,5 +1,6 @@
 #include "lists/subtitle_view.h"
 
+#include "lists/flat_tree_accessible.h"
 #include "lists/subtitle_model.h"
 
 #include <QApplication>
@@ -159,6 +160,21 @@ void SubtitleView::keyPressEvent(QKeyEvent* event) {
         } else {
             reportHeldRelease();
         }
+    }
+    // With no row selected the first Down selects the first row, not the one after the current.
+    const auto mods = event->modifiers() & ~Qt::KeypadModifier;
+    if (event->key() == Qt::Key_Down && mods == Qt::NoModifier && selectedRow() < 0 && model() &&
+        model()->rowCount() > 0) {
+        const QModelIndex current = currentIndex();
+        const QModelIndex first = model()->index(0, current.isValid() ? current.column() : 0);
+        selectionModel()->setCurrentIndex(first, QItemSelectionModel::ClearAndSelect |
+                                                     QItemSelectionModel::Rows);
+        scrollRowIntoView(0);
+        // The cell was current already when only its selection changed: a screen reader is told
+        // of it all the same.
+        if (current == first) NotifyFlatTreeCurrentChanged(this, first);
+        event->accept();
+        return;
     }
     FlatTreeView::keyPressEvent(event);
 }

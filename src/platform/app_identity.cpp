@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPixmap>
+#include <QSettings>
 #include <QSvgRenderer>
 
 namespace lintaro {
@@ -29,6 +30,19 @@ QIcon ApplicationIcon() {
         icon.addPixmap(QPixmap::fromImage(image));
     }
     return icon;
+}
+
+QString KeepNoUserSettings() {
+    static const QString folder = [] {
+        // Under a file, where no folder can be made: Qt writes nothing there (it gives up
+        // quietly) and reads nothing back. A folder of the run's own would stay behind whenever
+        // the program is killed.
+        const QString path = QStringLiteral("/dev/null/lintaro-keeps-no-settings");
+        for (const QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
+            QSettings::setPath(format, QSettings::UserScope, path);
+        return path;
+    }();
+    return folder;
 }
 
 void SetUpApplicationIdentity() {

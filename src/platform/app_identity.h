@@ -17,4 +17,10 @@ QIcon ApplicationIcon();
 // after the QApplication exists and before any window is shown.
 void SetUpApplicationIdentity();
 
+// The program keeps no settings, and Qt's dialogs keep none either: what they would keep between
+// openings (the file dialog its folders, its history and its view) is written nowhere, instead of
+// into the user's configuration folder. Call before anything reads or writes settings; calling it
+// again does nothing. Returns the place settings would go, which cannot be made.
+QString KeepNoUserSettings();
+
 } // namespace lintaro

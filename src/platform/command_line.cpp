@@ -3,6 +3,7 @@
 #include "platform/byte_text.h"
 
 #include <QCoreApplication>
+#include <QDir>
 
 namespace lintaro {
 
@@ -19,23 +20,34 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
                 result.kind = CommandLine::Kind::Version;
             } else {
                 result.kind = CommandLine::Kind::Error;
-                result.error =
-                    QCoreApplication::translate("CommandLine", "lintaro: unknown option '%1'")
-                        .arg(argument);
+                result.unknownOption = argument;
                 return result;
             }
         } else {
             result.files.append(argument);
         }
     }
-    if (result.files.size() > 2) {
-        result.kind = CommandLine::Kind::Error;
-        result.error =
-            QCoreApplication::translate(
-                "CommandLine", "lintaro: too many files: '%1' (at most a source and a destination)")
-                .arg(result.files.at(2));
-    }
+    if (result.files.size() > 2) result.kind = CommandLine::Kind::Error;
     return result;
+}
+
+QString CommandLineError(const CommandLine& line) {
+    if (line.kind != CommandLine::Kind::Error) return {};
+    if (!line.unknownOption.isEmpty())
+        return QCoreApplication::translate("CommandLine", "lintaro: unknown option '%1'")
+            .arg(line.unknownOption);
+    return QCoreApplication::translate(
+               "CommandLine", "lintaro: too many files: '%1' (at most a source and a destination)")
+        .arg(line.files.value(2));
+}
+
+QStringList AbsoluteFileNames(const QStringList& files) {
+    // As the file dialogs give names: whole paths from the root, the name itself unchanged.
+    const QDir current = QDir::current();
+    QStringList absolute;
+    for (const QString& file : files)
+        absolute << (QDir::isAbsolutePath(file) ? file : current.absoluteFilePath(file));
+    return absolute;
 }
 
 QString ArgumentToFileName(std::string_view bytes) {

@@ -12,13 +12,21 @@ struct CommandLine {
     Kind kind = Kind::Run;
     // Run: the source file, then the destination file; none, one or both.
     QStringList files;
-    // Error: what is wrong, in one line.
-    QString error;
+    // Error: the option that is not known; empty when there are too many files.
+    QString unknownOption;
 };
 
 // Reads the arguments after the program's name. An argument beginning with "-" (but "-" alone)
 // is an option until "--"; after it every argument is a file name. Never throws.
 CommandLine ParseCommandLine(const QStringList& arguments);
+
+// What is wrong with a command line of the kind Error, in one line, in the user's language once
+// the translations are installed; empty for any other kind.
+QString CommandLineError(const CommandLine& line);
+
+// File names of the command line as whole paths, relative ones taken from the current folder; the
+// rest of each name (".." included) is kept as it was given.
+QStringList AbsoluteFileNames(const QStringList& files);
 
 // A command-line argument's bytes as a file name the program opens again as the same bytes,
 // whatever they are (bytes that are no UTF-8 are kept as they came).

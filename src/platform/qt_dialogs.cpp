@@ -1,8 +1,10 @@
 #include "platform/qt_dialogs.h"
 
 #include "platform/busy_cursor.h"
+#include "platform/byte_text.h"
 #include "platform/editor_launcher.h"
 
+#include <QApplication>
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QComboBox>
@@ -19,10 +21,13 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QPixmap>
+#include <QPointer>
 #include <QPrintDialog>
 #include <QPushButton>
 
 #include <array>
+
+#include <sys/stat.h>
 
 namespace lintaro {
 
@@ -41,6 +46,30 @@ QMessageBox::Icon IconOf(MsgKind kind) {
     }
     return QMessageBox::NoIcon;
 }
+
+// Gives the keyboard back once a dialog has closed: the window that had it is made the active one
+// again, with the focus on the control that had it. A window manager does not always do so by
+// itself when a dialog goes away.
+class FocusBack {
+public:
+    explicit FocusBack(QWidget* parent)
+        : focus_(QApplication::focusWidget()), window_(focus_   ? focus_->window()
+                                                       : parent ? parent->window()
+                                                                : nullptr) {}
+    ~FocusBack() {
+        if (!window_ || !window_->isVisible() || QApplication::activeModalWidget()) return;
+        window_->raise();
+        window_->activateWindow();
+        if (focus_ && focus_->isVisible() && focus_->isEnabled())
+            focus_->setFocus(Qt::ActiveWindowFocusReason);
+    }
+    FocusBack(const FocusBack&) = delete;
+    FocusBack& operator=(const FocusBack&) = delete;
+
+private:
+    QPointer<QWidget> focus_;
+    QPointer<QWidget> window_;
+};
 
 // Message texts carry CR (or CR LF) as their line breaks.
 QString WithLineBreaks(QString text) {
@@ -87,6 +116,17 @@ MsgAnswer ShowBox(QWidget* parent, QMessageBox::Icon icon, const QString& captio
     return cancel ? MsgAnswer::Cancel : MsgAnswer::No;
 }
 
+// Whether a file of that name exists, the name's bytes that are no UTF-8 taken as themselves.
+bool ExistsByBytes(const QString& name) {
+    try {
+        struct stat st {};
+        return ::stat(QStringToBytes(name, QStringLiteral("UTF-8")).c_str(), &st) == 0 &&
+               !S_ISDIR(st.st_mode);
+    } catch (const CodePageError&) {
+        return false;
+    }
+}
+
 // The save dialog also asks before it names a file that does not exist yet; No goes back to
 // the dialog. Existing files get Qt's own overwrite question.
 class SaveFileDialog : public QFileDialog {
@@ -97,6 +137,18 @@ public:
         const QStringList files = selectedFiles();
         if (!files.isEmpty()) {
             const QFileInfo info(files.first());
+            if (!info.exists() && ExistsByBytes(files.first())) {
+                // A name in bytes that are no UTF-8 (given on the command line): Qt cannot
+                // spell it and does not see the file, so the overwrite question is asked here.
+                const QString question =
+                    Dialogs::tr("%1 already exists.\nDo you want to replace it?")
+                        .arg(info.fileName());
+                if (ShowBox(this, QMessageBox::Warning, windowTitle(), question,
+                            MsgButtons::YesNo) != MsgAnswer::Yes)
+                    return;
+                QDialog::accept();
+                return;
+            }
             if (!info.exists() && !info.isDir() && !info.fileName().isEmpty()) {
                 const QString question =
                     Dialogs::tr("%1\nThis file does not exist.\nDo you want to create it?")
@@ -286,6 +338,7 @@ void QtDialogs::errorReport(QWidget* parent, const QString& caption, const QStri
 
 std::optional<FileChoice> QtDialogs::openFile(QWidget* parent, const FileDialogRequest& r) {
     // Any name is returned, also that of a missing file: opening it is what fails then.
+    const FocusBack focusBack(parent);
     const NormalCursorWhileAsking arrow;
     QFileDialog dialog(parent, r.title);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
@@ -293,6 +346,7 @@ std::optional<FileChoice> QtDialogs::openFile(QWidget* parent, const FileDialogR
 }
 
 std::optional<FileChoice> QtDialogs::saveFile(QWidget* parent, const FileDialogRequest& r) {
+    const FocusBack focusBack(parent);
     const NormalCursorWhileAsking arrow;
     SaveFileDialog dialog(parent, r.title);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
@@ -301,6 +355,7 @@ std::optional<FileChoice> QtDialogs::saveFile(QWidget* parent, const FileDialogR
 }
 
 std::optional<FontChoice> QtDialogs::chooseFont(QWidget* parent, const FontChoice& initial) {
+    const FocusBack focusBack(parent);
     const NormalCursorWhileAsking arrow;
     FontColorDialog dialog(parent, initial);
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
@@ -308,6 +363,7 @@ std::optional<FontChoice> QtDialogs::chooseFont(QWidget* parent, const FontChoic
 }
 
 bool QtDialogs::printerSetup(QWidget* parent, QPrinter* printer) {
+    const FocusBack focusBack(parent);
     const NormalCursorWhileAsking arrow;
     // Setting up the printer only: the printer, its paper and orientation, and the copies; the
     // listing is always printed whole, and on a printer.

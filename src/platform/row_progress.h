@@ -1,7 +1,7 @@
 #pragma once
 // The progress of a run over many rows, shown once the run has lasted a second and then brought
 // up to date ten times a second; it costs a clock reading every 1024 rows. The dialog is
-// application-modal and has no Cancel.
+// application-modal; a run that can stop has a Cancel button, which Escape presses too.
 #include <QElapsedTimer>
 #include <QString>
 
@@ -15,7 +15,8 @@ namespace lintaro {
 
 class RowProgress {
 public:
-    RowProgress(QWidget* parent, const QString& label, std::size_t rows, const QString& name);
+    RowProgress(QWidget* parent, const QString& label, std::size_t rows, const QString& name,
+                bool cancellable = false);
     ~RowProgress();
     RowProgress(const RowProgress&) = delete;
     RowProgress& operator=(const RowProgress&) = delete;
@@ -26,6 +27,11 @@ public:
     }
     // Whether the dialog is showing (for tests).
     bool shown() const { return dialog_ != nullptr; }
+    // Whether the user stopped the run (Cancel, Escape or the close box).
+    bool canceled() const { return canceled_; }
+    // When the dialog first shows, and how often it is brought up to date, in milliseconds
+    // (tests show it at once).
+    static void setTimes(int showAfter, int interval);
 
 private:
     void report(std::size_t row);
@@ -37,6 +43,8 @@ private:
     QElapsedTimer clock_;
     qint64 lastShown_ = 0;
     std::unique_ptr<QProgressDialog> dialog_;
+    bool cancellable_;
+    bool canceled_ = false;
 };
 
 } // namespace lintaro

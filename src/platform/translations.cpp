@@ -8,6 +8,8 @@
 #include <QLocale>
 #include <QTranslator>
 
+#include <climits>
+
 namespace lintaro {
 
 namespace {
@@ -15,6 +17,7 @@ namespace {
 const QString kResourceDir = QStringLiteral(":/i18n");
 const QString kPrefix = QStringLiteral("lintaro_");
 const QString kQtExtraPrefix = QStringLiteral("qt_extra_");
+const QString kEnglishPlurals = QStringLiteral("plurals_en");
 
 // "sl_SI.UTF-8" and "sl-SI" give "sl_SI"; "C" stays "C".
 QString LocaleName(QString name) {
@@ -55,6 +58,23 @@ QStringList ProgramLanguages() {
     return out;
 }
 
+void InstallEnglishPlurals() {
+    QCoreApplication* app = QCoreApplication::instance();
+    if (!app || app->findChild<QTranslator*>(kEnglishPlurals, Qt::FindDirectChildrenOnly)) return;
+    RegisterResources();
+    auto* plurals = new QTranslator(app);
+    plurals->setObjectName(kEnglishPlurals);
+    if (!plurals->load(kEnglishPlurals, kResourceDir)) {
+        delete plurals;
+        return;
+    }
+    QCoreApplication::installTranslator(plurals);
+}
+
+int TrCount(std::size_t count) {
+    return count > std::size_t(INT_MAX) ? INT_MAX : int(count);
+}
+
 Translations::Translations() = default;
 
 Translations::~Translations() {
@@ -63,6 +83,7 @@ Translations::~Translations() {
 
 QString Translations::install(const QStringList& languages) {
     remove();
+    InstallEnglishPlurals(); // first installed, asked last
     RegisterResources();
     for (const QString& language : languages) {
         for (const QString& name : Candidates(language)) {

@@ -5,6 +5,7 @@
 // stays in English, and so do Qt's dialogs.
 #include <QStringList>
 
+#include <cstddef>
 #include <memory>
 
 class QTranslator;
@@ -19,6 +20,16 @@ QStringList SystemUiLanguages();
 
 // The languages the program has a translation for ("sl"), read from its resources.
 QStringList ProgramLanguages();
+
+// The English forms of the messages that count: one source text gives "%n rows" for every n, and
+// English says "1 row". Installed once for the application's life, before any language's
+// translation, so that a language's own forms come first; Translations::install() installs it
+// too. Under the C locale, where no language is installed, the English texts come from it.
+void InstallEnglishPlurals();
+
+// The n that chooses the form of a message that counts (tr(text, nullptr, n)), held to the
+// range tr() takes.
+int TrCount(std::size_t count);
 
 // Installs the translations for the first of the languages that the program is translated into;
 // removes them again when it goes. Only one should live at a time.

@@ -16,8 +16,7 @@ namespace {
 using Rows = std::vector<SubtitleRow>;
 
 // Records `change` on `list` as one step on the destination side.
-template <class F>
-HistoryStep Record(SubtitleList& list, const char* name, F&& change) {
+template <class F> HistoryStep Record(SubtitleList& list, const char* name, F&& change) {
     HistoryStep step;
     step.name = name;
     list.startRecording(step.edits);
@@ -32,11 +31,24 @@ TEST(HistoryTest, EachRowChangeComesBackAndGoesAgainByteForByte) {
         const char* name;
         void (*change)(SubtitleList&);
     } cases[] = {
-        {"insert", [](SubtitleList& l) { l.insert(1, {"2", "3", "new"}); }},
-        {"append", [](SubtitleList& l) { l.append({"7", "8", "last"}); }},
+        {"insert",
+         [](SubtitleList& l) {
+             l.insert(1, {"2", "3", "new"});
+         }},
+        {"append",
+         [](SubtitleList& l) {
+             l.append({"7", "8", "last"});
+         }},
         {"remove", [](SubtitleList& l) { l.remove(0); }},
-        {"remove the only rows", [](SubtitleList& l) { while (l.count() > 0) l.remove(0); }},
-        {"replace", [](SubtitleList& l) { l.replace(2, {"5", "9", "changed"}); }},
+        {"remove the only rows",
+         [](SubtitleList& l) {
+             while (l.count() > 0)
+                 l.remove(0);
+         }},
+        {"replace",
+         [](SubtitleList& l) {
+             l.replace(2, {"5", "9", "changed"});
+         }},
         {"shorter text", [](SubtitleList& l) { l.setText(1, "tw"); }},
         {"longer text", [](SubtitleList& l) { l.setText(0, "a much longer text"); }},
         {"delete then add (Modify)",
@@ -68,6 +80,42 @@ TEST(HistoryTest, EachRowChangeComesBackAndGoesAgainByteForByte) {
     }
 }
 
+// A record whose rows come out as they were changes nothing; any other changes something.
+TEST(HistoryTest, ARecordThatWritesRowsBackAsTheyWereChangesNothing) {
+    const Rows rows{{"1", "2", "one"}, {"3", "4", "two|lines"}};
+    struct Case {
+        const char* name;
+        void (*change)(SubtitleList&);
+        bool nothing;
+    } cases[] = {
+        {"nothing", [](SubtitleList&) {}, true},
+        {"a row stored back",
+         [](SubtitleList& l) {
+             l.replace(1, {"3", "4", "two|lines"});
+         },
+         true},
+        {"texts written again", [](SubtitleList& l) { l.setText(0, "one"); }, true},
+        {"another end",
+         [](SubtitleList& l) {
+             l.replace(1, {"3", "5", "two|lines"});
+         },
+         false},
+        {"another text, as long", [](SubtitleList& l) { l.setText(0, "two"); }, false},
+        {"removed and put back",
+         [](SubtitleList& l) {
+             l.remove(0);
+             l.insert(0, {"1", "2", "one"});
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SubtitleList list(rows);
+        const HistoryStep step = Record(list, c.name, [&] { c.change(list); });
+        EXPECT_EQ(list.changesNothing(step.edits), c.nothing);
+    }
+}
+
 TEST(HistoryTest, OneRowStepKeepsThatRowsBytesAndASmallRecord) {
     const std::string text(10000, 'x');
     Rows rows(1000, SubtitleRow{"1", "2", "short"});
@@ -82,6 +130,82 @@ TEST(HistoryTest, OneRowStepKeepsThatRowsBytesAndASmallRecord) {
     list.setText(500, "new");
     list.undo(step.edits);
     EXPECT_EQ(list.at(500).text, text);
+}
+
+TEST(HistoryTest, UndoAndRedoOfLongFieldsTakeNoNewMemory) {
+    // Start and end fields too long for a row's own record keep their lengths aside.
+    const std::string longStart(4200, '7'), longEnd(5000, '8');
+    SubtitleList list(Rows{{longStart, "1", "a"}, {"2", longEnd, "b"}, {"3", "4", "c"}});
+    HistoryStep step = Record(list, "Modify", [&] {
+        list.remove(0);
+        list.insert(1, {longStart, longEnd, "moved"});
+        list.replace(0, {"5", longEnd, "changed"});
+    });
+    list.undo(step.edits);
+    list.redo(step.edits);
+    const std::size_t memory = list.memoryBytes();
+    for (int i = 0; i < 100; ++i) {
+        list.undo(step.edits);
+        list.redo(step.edits);
+    }
+    EXPECT_EQ(list.memoryBytes(), memory);
+}
+
+TEST(HistoryTest, BoundHoldsAfterUndoAndRedo) {
+    // An undone whole-list step holds the list it took back: here a big one.
+    SubtitleList list(Rows(2, SubtitleRow{"1", "2", "small"}));
+    SubtitleList source(Rows(2, SubtitleRow{"1", "2", std::string(5000, 's')}));
+    const Rows big(100, SubtitleRow{"1", "2", std::string(150, 'b')});
+    ListAttributes attributes;
+    History history(SIZE_MAX);
+    const auto apply = [&](HistoryStep& s, bool undo) {
+        ApplyStep(s, undo, s.side == ListSide::Source ? source : list, attributes);
+    };
+    for (int i = 0; i < 3; ++i) {
+        HistoryStep step =
+            Record(source, "Replace", [&] { source.setText(0, std::string(5000, char('a' + i))); });
+        step.side = ListSide::Source;
+        history.push(std::move(step));
+    }
+    HistoryStep whole;
+    whole.wholeList = true;
+    whole.other = SubtitleList(big);
+    std::swap(list, whole.other);
+    history.push(std::move(whole));
+    ASSERT_EQ(history.size(), 4u);
+    // All four fit; with the big list in the last, two Replaces of 5,000 bytes have to go.
+    history.setLimit(history.bytes() + SubtitleList(big).memoryBytes() - 7000);
+    // Undo: the step now holds the big list; the oldest steps go, the one undone stays.
+    history.undo(apply);
+    EXPECT_LE(history.bytes(), history.limit());
+    EXPECT_LT(history.size(), 4u);
+    EXPECT_GT(history.size(), 1u);
+    ASSERT_TRUE(history.canRedo());
+    EXPECT_TRUE(history.redoStep().wholeList);
+    // Redo: the step holds the small list again.
+    history.redo(apply);
+    EXPECT_LE(history.bytes(), history.limit());
+    EXPECT_EQ(list.count(), 100u);
+
+    // Undone with no step left on the undo side to drop, the farthest redo steps go.
+    SubtitleList other(Rows(2, SubtitleRow{"1", "2", "small"}));
+    const auto applyOther = [&](HistoryStep& s, bool undo) {
+        ApplyStep(s, undo, other, attributes);
+    };
+    History redoSide(SIZE_MAX);
+    HistoryStep first;
+    first.wholeList = true;
+    first.other = SubtitleList(big);
+    std::swap(other, first.other);
+    redoSide.push(std::move(first));
+    redoSide.push(Record(other, "Replace", [&] { other.setText(0, std::string(500, 'y')); }));
+    redoSide.setLimit(redoSide.bytes());
+    redoSide.undo(applyOther);
+    redoSide.undo(applyOther); // the first step now holds the 100 rows
+    EXPECT_EQ(redoSide.size(), 1u);
+    EXPECT_TRUE(redoSide.canRedo());
+    redoSide.redo(applyOther);
+    EXPECT_EQ(other.count(), 100u);
 }
 
 TEST(HistoryTest, WholeListStepMovesTheOldListWithoutCopying) {
@@ -173,14 +297,26 @@ TEST(HistoryTest, RandomRunAgreesWithAModel) {
                       attributes[s.side == ListSide::Source ? 0 : 1]);
         };
 
+        // The places of the steps the history let go: the oldest, then the farthest redo steps.
+        const auto dropped = [&] {
+            while (at > history.undoCount()) {
+                states.pop_front();
+                --at;
+            }
+            while (states.size() > history.size() + 1)
+                states.pop_back();
+        };
+
         for (int move = 0; move < 3000; ++move) {
             const std::size_t what = pick(12);
             if (what < 2 && history.canUndo()) {
                 history.undo(apply);
                 --at;
+                dropped();
             } else if (what < 3 && history.canRedo()) {
                 history.redo(apply);
                 ++at;
+                dropped();
             } else {
                 HistoryStep step;
                 step.side = pick(6) == 0 ? ListSide::Source : ListSide::Destination;
@@ -218,15 +354,9 @@ TEST(HistoryTest, RandomRunAgreesWithAModel) {
                 states.resize(at + 1);
                 states.push_back({lists[0].rows(), lists[1].rows()});
                 at = states.size() - 1;
-                // The steps the history let go.
-                while (states.size() > history.size() + 1) {
-                    states.pop_front();
-                    --at;
-                }
-                if (seed == 4) {
-                    ASSERT_TRUE(history.bytes() <= history.limit() || history.size() == 1);
-                }
+                dropped();
             }
+            if (seed == 4) ASSERT_TRUE(history.bytes() <= history.limit() || history.size() == 1);
             ASSERT_EQ(at, history.undoCount());
             ASSERT_EQ(SavedBytes(lists[0]), LinesOf(states[at].first)) << move;
             ASSERT_EQ(SavedBytes(lists[1]), LinesOf(states[at].second)) << move;

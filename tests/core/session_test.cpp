@@ -45,7 +45,7 @@ struct Recorder : HistoryObserver {
         history.clear();
         lists[0].assign(source);
         lists[1].clear();
-        attributes[0] = {"windows-1250", "windows-1250", "film.sub"};
+        attributes[0] = {"windows-1250", "windows-1250", "film.sub", true};
         attributes[1] = {"windows-1250", "windows-1250", ""};
         AppendSnapshot(log, {now(ListSide::Source), now(ListSide::Destination)}, true, ++clock);
     }

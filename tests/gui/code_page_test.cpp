@@ -277,8 +277,9 @@ TEST(CodePage, AnErrorReportReadsOnlyQuotedBytesInTheCodePage) {
 TEST_F(CodePageTest, TheMenuStartsAutomaticBelowTheTilingAndAboveSpelling) {
     const auto* view = find<QMenu>("View1");
     const QList<QAction*> items = view->actions();
-    ASSERT_GE(items.size(), 3);
-    EXPECT_TRUE(items[items.size() - 3]->isSeparator());
+    ASSERT_GE(items.size(), 4);
+    EXPECT_TRUE(items[items.size() - 4]->isSeparator());
+    EXPECT_EQ(items[items.size() - 3], action("SourceCharacterEncoding1Action"));
     EXPECT_EQ(items[items.size() - 2], action("CharacterEncoding1Action"));
     EXPECT_EQ(items[items.size() - 2]->text(), "Character Encoding");
     EXPECT_EQ(items.back(), action("Spelling1Action"));
@@ -361,10 +362,11 @@ TEST_F(CodePageTest, AChosenCodePageChangesWhatTheCellsShowAndNothingThatIsSaved
     EXPECT_TRUE(action("EncodingWindows1251")->isChecked());
     EXPECT_FALSE(action("EncodingAutomatic")->isChecked());
     EXPECT_EQ(automaticCaption(), "Automatic: Windows-1250");
-    // č (0xE8) reads as и, Č (0xC8) as И, š (0x9A) as љ.
-    EXPECT_EQ(U16(cell(form->inModel(), 1)), u"Иakal sem te pred љolo|vso noи.");
+    // č (0xE8) reads as и, Č (0xC8) as И, š (0x9A) as љ: in the destination only. The editor
+    // keeps the letters it holds.
+    EXPECT_EQ(U16(cell(form->inModel(), 1)), u"Čakal sem te pred šolo|vso noč.");
     EXPECT_EQ(U16(cell(form->outModel(), 1)), u"Иakal sem te pred љolo|vso noи.");
-    EXPECT_EQ(U16(editorText()), u"Иakal sem te pred љolo\nvso noи.");
+    EXPECT_EQ(U16(editorText()), u"Čakal sem te pred šolo\nvso noč.");
     EXPECT_EQ(find<QLineEdit>("zac")->text(), zac);
     EXPECT_EQ(find<QPushButton>("Button5")->isEnabled(), modify) << "re-showing is no edit";
     EXPECT_EQ(find<QPushButton>("Button4")->isEnabled(), add);

@@ -250,7 +250,8 @@ TEST_F(FilesTest, ALineThatDoesNotParseEmptiesBothListsWhateverTheAnswer) {
         EXPECT_TRUE(destination().empty());
         EXPECT_EQ(form->panelText(0), status);
         EXPECT_EQ(form->windowTitle(), "Lintaro [" + name + "]");
-        EXPECT_TRUE(find<QPushButton>("Button3")->isEnabled());
+        // No source loaded: nothing to apply.
+        EXPECT_FALSE(find<QPushButton>("Button3")->isEnabled());
         EXPECT_EQ(dialogs.editorStarts,
                   answer == MsgAnswer::Yes ? std::vector<QString>{name} : std::vector<QString>{});
     }

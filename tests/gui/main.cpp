@@ -1,4 +1,5 @@
 // The window suites share one QApplication, made before any test runs.
+#include "platform/app_identity.h"
 #include "platform/dialogs.h"
 #include "platform/editor_launcher.h"
 #include "platform/translations.h"
@@ -14,8 +15,12 @@ int RunSessionScenario(int argc, char** argv);
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // What Qt's dialogs would keep is written nowhere, not into the user's configuration.
+    lintaro::KeepNoUserSettings();
     QApplication app(argc, argv);
     QApplication::setApplicationName("Lintaro");
+    // As start-up does: the English forms of the messages that count, whatever the language.
+    lintaro::InstallEnglishPlurals();
     if (argc > 1 && std::strcmp(argv[1], "--exit-scenario") == 0) return RunExitScenario();
     // The session tests kill the window with its session kept in a process of its own.
     if (argc > 1 && std::strcmp(argv[1], "--session-scenario") == 0)

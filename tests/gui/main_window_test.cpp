@@ -19,6 +19,8 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStatusBar>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QTextEdit>
 #include <QTimer>
 #include <QToolButton>
@@ -474,6 +476,40 @@ TEST_F(FormTest, SpinnersStepTheFieldsWithinTheirRange) {
     QTest::keyClick(secs, Qt::Key_Down);
     QTest::keyClick(secs, Qt::Key_Down);
     EXPECT_EQ(secs->text(), "0");
+}
+
+TEST_F(FormTest, TheEditMenuLooksTheSameAtEveryOpening) {
+    showActive();
+    auto* edit = find<QMenu>("Edit1");
+    const auto open = [&] {
+        edit->popup(form->mapToGlobal(QPoint(40, 20)));
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(edit));
+        const QSize size = edit->size();
+        edit->hide();
+        return size;
+    };
+    // Wide enough for both keys of an item beside its caption, whether the style makes room for
+    // them or the menu has to.
+    const QFontMetrics metrics(edit->font());
+    const int both = metrics.horizontalAdvance("Add current line") +
+                     metrics.horizontalAdvance("Ctrl+Ins, Ctrl+Shift+Return");
+    for (const char* name : {"Windows", "Fusion"}) {
+        SCOPED_TRACE(name);
+        std::unique_ptr<QStyle> style(QStyleFactory::create(name));
+        ASSERT_NE(style, nullptr);
+        edit->setStyle(style.get());
+        EXPECT_GT(open().width(), both + 20);
+        edit->setStyle(nullptr);
+    }
+    const QSize first = open();
+    EXPECT_GT(first.width(), both + 20);
+    for (int i = 2; i <= 10; ++i)
+        ASSERT_EQ(open(), first) << "opening " << i;
+    // An item that changes its caption (Undo names its step) and back leaves it as it was.
+    action("mundo")->setText("&Undo Replace All in every row");
+    open();
+    action("mundo")->setText("&Undo");
+    EXPECT_EQ(open(), first);
 }
 
 TEST_F(FormTest, HideAndShowOptions) {

@@ -1,5 +1,6 @@
 // The platform layer: the scripted and the Qt dialogs, the lossless byte text and the editor
 // launcher.
+#include "platform/app_identity.h"
 #include "platform/busy_cursor.h"
 #include "platform/byte_text.h"
 #include "platform/editor_launcher.h"
@@ -14,6 +15,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QFontDialog>
 #include <QFontInfo>
@@ -21,6 +23,8 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -637,6 +641,59 @@ TEST_F(QtFileDialogsTest, SaveOverAnExistingFileAsksOnlyAboutReplacingIt) {
     ASSERT_TRUE(choice.has_value());
     EXPECT_EQ(choice->fileName, path("old.sub"));
     EXPECT_EQ(choice->filterIndex, 2);
+}
+
+TEST_F(QtFileDialogsTest, AfterTheDialogTheWindowHasTheKeyboardAgain) {
+    QWidget window;
+    window.resize(200, 100);
+    auto* first = new QLineEdit(&window);
+    auto* second = new QLineEdit(&window);
+    second->move(0, 40);
+    QWidget other;
+    window.show();
+    QApplication::setActiveWindow(&window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    second->setFocus();
+    first->setFocus();
+    second->setFocus();
+    for (const bool save : {false, true}) {
+        SCOPED_TRACE(save ? "save" : "open");
+        // As a window manager may leave it: another window is active as the dialog goes.
+        WhenShown<QFileDialog>([&](QFileDialog* fd) {
+            fd->reject();
+            other.show();
+            other.activateWindow();
+        });
+        const auto r = request("Dialog", "old.sub", 0);
+        if (save)
+            (void)dialogs_.saveFile(&window, r);
+        else
+            (void)dialogs_.openFile(&window, r);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &window; }, 2000));
+        EXPECT_EQ(QApplication::focusWidget(), second);
+        other.hide();
+    }
+}
+
+TEST(KeepNoUserSettings, QtsDialogsWriteNothingIntoTheUsersConfiguration) {
+    const QString kept = lintaro::KeepNoUserSettings();
+    EXPECT_EQ(lintaro::KeepNoUserSettings(), kept); // once
+    const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    ASSERT_NE(kept, config);
+    const auto contents = [&] {
+        QFile file(config + "/QtProject.conf");
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<none>");
+    };
+    const QByteArray before = contents();
+    {
+        QFileDialog dialog;
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        dialog.setDirectory(QDir::tempPath());
+    } // it writes what it keeps as it goes
+    EXPECT_FALSE(QFileInfo::exists(kept));
+    EXPECT_EQ(contents(), before);
+    QSettings settings(QSettings::UserScope, "QtProject");
+    EXPECT_FALSE(settings.contains("FileDialog/lastVisited"));
 }
 
 // The parts of the font dialog: Qt's font dialog embedded, the colour list, OK and Cancel.

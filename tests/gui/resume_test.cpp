@@ -128,8 +128,8 @@ TEST_F(ResumeTest, EachListShowsItsOwnFileAndSaveWritesTheTranslationBack) {
     }
 }
 
-// A destination that does not parse empties the destination only and offers the editor; a
-// missing one changes nothing but reports it.
+// A destination that does not parse changes nothing and offers the editor; a missing one changes
+// nothing but reports it.
 TEST_F(ResumeTest, AFailedDestinationLeavesTheSourceAsItWas) {
     const QString source = fixture("codepage/fr_windows1252.sub");
     load(source);
@@ -137,6 +137,8 @@ TEST_F(ResumeTest, AFailedDestinationLeavesTheSourceAsItWas) {
     const auto sourceRows = this->source();
     const bool apply3 = find<QPushButton>("Button3")->isEnabled();
     const bool copy1 = find<QPushButton>("Button1")->isEnabled();
+    const auto applied = destination();
+    const QString appliedTitle = form->windowTitle();
 
     const QString bad = fixture("files/bad_third_line.sub");
     dialogs.answers.push_back(MsgAnswer::Yes);
@@ -148,8 +150,8 @@ TEST_F(ResumeTest, AFailedDestinationLeavesTheSourceAsItWas) {
         << dialogs.messages[0].text.toStdString();
     EXPECT_EQ(dialogs.editorStarts, std::vector<QString>{bad});
     EXPECT_EQ(this->source(), sourceRows);
-    EXPECT_TRUE(destination().empty());
-    EXPECT_EQ(form->windowTitle(), "Lintaro [" + source + "] -> [" + bad + "]");
+    EXPECT_EQ(destination(), applied);
+    EXPECT_EQ(form->windowTitle(), appliedTitle);
     EXPECT_EQ(find<QPushButton>("Button3")->isEnabled(), apply3);
     EXPECT_EQ(find<QPushButton>("Button1")->isEnabled(), copy1);
 
@@ -222,9 +224,9 @@ TEST_F(ResumeTest, LoadDestinationAndApplyAreUndoneWithTheirCodePages) {
     EXPECT_EQ(dialogs.saveRequests.back().fileName, target);
     EXPECT_EQ(ReadBytes(target), bytes);
 
-    // Load empties the history; Load Destination does not.
+    // Load is a step of its own.
     load(source);
-    EXPECT_FALSE(action("mundo")->isEnabled());
+    EXPECT_EQ(action("mundo")->text(), "&Undo Load");
 }
 
 // Apply and Copy Dest to Src carry the code page with the rows; the menu acts on the destination
@@ -293,7 +295,7 @@ TEST(CommandLineTest, ReadsOptionsAndFiles) {
         const CommandLine line = ParseCommandLine(c.arguments);
         EXPECT_EQ(line.kind, c.kind);
         if (c.kind == Kind::Error)
-            EXPECT_EQ(line.error, c.error);
+            EXPECT_EQ(CommandLineError(line), c.error);
         else
             EXPECT_EQ(line.files, c.files);
     }

@@ -19,10 +19,15 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTextCursor>
 #include <QTextEdit>
 #include <QToolButton>
 
+#include <QAbstractButton>
+#include <QAccessibleActionInterface>
+
+#include <map>
 #include <set>
 
 using lintaro::SubtitleView;
@@ -58,6 +63,11 @@ protected:
     QString spoken() {
         QCoreApplication::processEvents();
         return announcer->spoken();
+    }
+    // Speaks something else, so that a text not spoken again is not taken for a new one.
+    void hush() {
+        announcer->announce("(hush)");
+        spoken();
     }
 
     SubtitleView *in = nullptr, *out = nullptr;
@@ -106,12 +116,23 @@ TEST_F(ScreenReaderTest, EveryFieldIsNamedAfterTheCaptionBesideIt) {
     ASSERT_NE(listing, nullptr);
     EXPECT_EQ(nameOf(listing), "Listing to print");
 
-    // The ruler's marker is a slider whose value is the indent it stands for.
+    // The ruler's marker is a slider whose value is where the margin stands, in points.
     QAccessibleInterface* marker = accessible(find("RightInd"));
     EXPECT_EQ(marker->role(), QAccessible::Slider);
     EXPECT_EQ(marker->text(QAccessible::Name), "Right margin");
     ASSERT_NE(marker->valueInterface(), nullptr);
-    EXPECT_EQ(marker->valueInterface()->currentValue().toInt(), 176);
+    EXPECT_EQ(marker->valueInterface()->currentValue().toInt(), 144);
+    EXPECT_EQ(marker->text(QAccessible::Value), "144 points");
+    EXPECT_EQ(marker->valueInterface()->minimumValue().toInt(), 0);
+
+    // The spinners' arrows are named after their fields.
+    for (const auto& [spinner, field] : {std::pair{"UpDown1", "Seconds"}, {"UpDown2", "Frames"}}) {
+        QWidget* up = find(spinner)->findChild<QWidget*>("up");
+        QWidget* down = find(spinner)->findChild<QWidget*>("down");
+        ASSERT_TRUE(up && down);
+        EXPECT_EQ(nameOf(up), QString("Increase %1").arg(field));
+        EXPECT_EQ(nameOf(down), QString("Decrease %1").arg(field));
+    }
 }
 
 TEST_F(ScreenReaderTest, LayoutPanelsArePanelsAndLinesSeparators) {
@@ -180,7 +201,7 @@ TEST_F(ScreenReaderTest, StatusMessagesAndMovedRowsAreSpokenAsWritten) {
     editor->selectAll();
     QTest::keyClicks(editor, "uno");
     QTest::keyClick(editor, Qt::Key_Return, Qt::ControlModifier);
-    EXPECT_EQ(spoken(), "Destination row 2: 20, 25, two");
+    EXPECT_EQ(spoken(), "Modified destination row 1. Destination row 2: 20, 25, two");
     // Add changes no selection and writes no message: the reader hears where the row went.
     find<QLineEdit>("zac")->setText("15");
     QTest::keyClick(editor, Qt::Key_Return, Qt::ControlModifier | Qt::ShiftModifier);
@@ -189,7 +210,8 @@ TEST_F(ScreenReaderTest, StatusMessagesAndMovedRowsAreSpokenAsWritten) {
     clickRow(out, 3);
     editor->setFocus();
     QTest::keyClick(editor, Qt::Key_Delete, Qt::ControlModifier);
-    EXPECT_EQ(spoken(), "No destination row is selected.");
+    EXPECT_EQ(spoken().toStdString(), "Deleted destination row 4. The edit fields still hold the "
+                                      "deleted row. No destination row is selected.");
     // Texts given during one command are spoken together, in their order.
     announcer->announce("first.");
     announcer->announce("second.");
@@ -201,8 +223,13 @@ TEST_F(ScreenReaderTest, AListWithoutASelectedRowSaysSo) {
     showActive();
     QAccessibleInterface* table = accessible(out);
     EXPECT_EQ(table->text(QAccessible::Description), "No row selected");
+    // With a row selected it reads that whole row: a screen reader entering the list hears
+    // more than the cell it lands on.
     clickRow(out, 1);
-    EXPECT_EQ(table->text(QAccessible::Description), "");
+    EXPECT_EQ(table->text(QAccessible::Description), "Row 2 selected: 20, 25, b");
+    in->setFocus();
+    out->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(table->text(QAccessible::Description), "Row 2 selected: 20, 25, b");
 }
 
 TEST_F(ScreenReaderTest, ATabIntoTheDestinationListKeepsTheTyping) {
@@ -257,8 +284,10 @@ TEST_F(ScreenReaderTest, TheRulerMarkerMovesFromTheKeyboardAsWhenDragged) {
         QTest::keyClick(marker, c.key, c.mods);
         EXPECT_EQ(marker->x(), c.left);
         EXPECT_EQ(form->rightIndent(), c.indent);
-        EXPECT_EQ(accessible(marker)->valueInterface()->currentValue().toInt(), c.indent);
+        // The value grows to the right, from 0 at the left end, as the indent shrinks.
+        EXPECT_EQ(accessible(marker)->valueInterface()->currentValue().toInt(), 324 - c.indent);
     }
+    EXPECT_EQ(accessible(marker)->valueInterface()->maximumValue().toInt(), 334);
     QTest::keyClick(marker, Qt::Key_Escape);
     EXPECT_TRUE(editor->hasFocus());
     click("newline");
@@ -277,4 +306,148 @@ TEST_F(ScreenReaderTest, TheHelpTextHasACaret) {
     EXPECT_GT(text->textCursor().position(), 0);           // the caret went down a line
     EXPECT_EQ(text->toPlainText(), Thelpform::HelpText()); // and changed nothing
     EXPECT_TRUE(Thelpform::HelpText().contains("Ctrl+Return - quick Modify"));
+}
+
+TEST_F(ScreenReaderTest, TheEditMenuNamesEveryKeyOfAnItem) {
+    QMenu* edit = find<QMenu>("Edit1");
+    QAccessibleInterface* menu = accessible(edit);
+    ASSERT_NE(menu, nullptr);
+    std::map<QString, QString> keys; // name -> accelerator
+    for (int i = 0; i < menu->childCount(); ++i) {
+        QAccessibleInterface* item = menu->child(i);
+        if (item && item->role() == QAccessible::MenuItem)
+            keys[item->text(QAccessible::Name)] = item->text(QAccessible::Accelerator);
+    }
+    EXPECT_EQ(keys["Modify current line"], "Shift+Ins, Ctrl+Return");
+    EXPECT_EQ(keys["Add current line"], "Ctrl+Ins, Ctrl+Shift+Return");
+    EXPECT_EQ(keys["Delete current line"], "Ctrl+Del, Ctrl+Shift+Del");
+    EXPECT_EQ(keys["Redo"], "Ctrl+Y, Ctrl+Shift+Z");
+    EXPECT_EQ(keys["Undo"], "Ctrl+Z");
+    // The item does what the menu's does, and says when it cannot.
+    QAccessibleInterface* modify = accessible(action("mmod"));
+    ASSERT_NE(modify->actionInterface(), nullptr);
+    EXPECT_EQ(
+        modify->actionInterface()->keyBindingsForAction(QAccessibleActionInterface::pressAction()),
+        QStringList{"Shift+Ins, Ctrl+Return"});
+    form->Edit1Click();
+    EXPECT_TRUE(modify->state().disabled);
+    // The menu shows the first key first.
+    EXPECT_EQ(action("mmod")->shortcut(), QKeySequence(Qt::SHIFT | Qt::Key_Insert));
+}
+
+TEST_F(ScreenReaderTest, DeleteModifyAndUndoSayWhatTheyDid) {
+    setDestination(withTexts({"a", "b", "c"}));
+    showActive();
+    // Delete: the next row is selected, but the fields keep the deleted one.
+    clickRow(out, 1);
+    editor->setFocus();
+    QTest::keyClick(editor, Qt::Key_Delete, Qt::ControlModifier);
+    EXPECT_EQ(spoken().toStdString(),
+              "Deleted destination row 2. The edit fields still hold the deleted row. Selected, "
+              "not loaded: destination row 2: 30, 35, c");
+    EXPECT_EQ(editor->toPlainText(), "b");
+    // Undo reads the row it selected, which it loaded.
+    out->setFocus();
+    QTest::keyClick(out, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(spoken().toStdString(), "Undone: Delete (line 2). Destination row 2: 20, 25, b");
+    // In the list the key's release loads the row that Delete selects.
+    QTest::keyClick(out, Qt::Key_Delete, Qt::ControlModifier);
+    EXPECT_EQ(spoken().toStdString(), "Deleted destination row 2. Destination row 2: 30, 35, c");
+    EXPECT_EQ(editor->toPlainText(), "c");
+    QTest::keyClick(out, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(spoken().toStdString(), "Undone: Delete (line 2). Destination row 2: 20, 25, b");
+    // Modify that moves the row says where it went; the row after it is loaded.
+    clickRow(out, 0);
+    find<QLineEdit>("zac")->setText("25");
+    editor->setFocus();
+    QTest::keyClick(editor, Qt::Key_Return, Qt::ControlModifier);
+    EXPECT_EQ(spoken().toStdString(), "Modified destination row 2. Destination row 1: 20, 25, b");
+}
+
+TEST_F(ScreenReaderTest, RefusalsAreSpoken) {
+    setDestination(withTexts({"a", "b"}));
+    showActive();
+    struct Case {
+        const char* focus;
+        Qt::Key key;
+        Qt::KeyboardModifiers mods;
+        const char* said;
+    };
+    const Case cases[] = {
+        {"OutPrint", Qt::Key_Z, Qt::ControlModifier, "Nothing to undo."},
+        {"OutPrint", Qt::Key_Y, Qt::ControlModifier, "Nothing to redo."},
+        {"InPrint", Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier, "Nothing to redo."},
+        {"Besedilo", Qt::Key_Delete, Qt::ControlModifier,
+         "Delete is not available now: choose a destination row first."},
+        {"OutPrint", Qt::Key_Insert, Qt::ShiftModifier,
+         "Modify is not available now: choose a destination row first."},
+        {"zac", Qt::Key_Return, Qt::ControlModifier,
+         "Modify is not available now: choose a destination row first."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.said);
+        hush();
+        QWidget* target = find(c.focus);
+        target->setFocus();
+        QTest::keyClick(target, c.key, c.mods);
+        EXPECT_EQ(spoken(), c.said);
+    }
+    EXPECT_EQ(destination().size(), 2u);
+    // Modify that finds nothing to store says why.
+    clickRow(out, 0);
+    find<QLineEdit>("zac")->clear();
+    editor->setFocus();
+    QTest::keyClick(editor, Qt::Key_Return, Qt::ControlModifier);
+    EXPECT_EQ(spoken().toStdString(), "Nothing to modify: the Start field is empty.");
+    EXPECT_EQ(destination().size(), 2u);
+    // Hiding and showing the options say so.
+    click("Button7");
+    EXPECT_EQ(spoken(), "Options hidden.");
+    click("Button7");
+    EXPECT_EQ(spoken(), "Options shown.");
+}
+
+TEST_F(ScreenReaderTest, EachStepOfASpinnerSpeaksTheValue) {
+    showActive();
+    auto* frames = find<QLineEdit>("offsettext");
+    frames->setFocus();
+    QTest::keyClick(frames, Qt::Key_Up);
+    EXPECT_EQ(spoken(), "10");
+    QTest::mouseClick(find("UpDown2")->findChild<QWidget*>("up"), Qt::LeftButton);
+    EXPECT_EQ(spoken(), "20");
+    // At the end of the range the step changes nothing and says where it stands.
+    frames->setText("0");
+    QTest::keyClick(frames, Qt::Key_Down);
+    EXPECT_EQ(spoken(), "0");
+}
+
+TEST_F(ScreenReaderTest, TwoKeysReachTheTextAndTheDestinationList) {
+    setDestination(withTexts({"a", "b"}));
+    showActive();
+    clickRow(out, 0);
+    editor->setPlainText("typed");
+    // Ctrl goes down where the focus is, the letter moves the focus, and the rest goes up there.
+    const auto press = [](Qt::Key letter) {
+        QTest::keyPress(QApplication::focusWidget(), Qt::Key_Control, Qt::ControlModifier);
+        QTest::keyPress(QApplication::focusWidget(), letter, Qt::ControlModifier);
+        QTest::keyRelease(QApplication::focusWidget(), letter, Qt::ControlModifier);
+        QTest::keyRelease(QApplication::focusWidget(), Qt::Key_Control);
+    };
+    for (const char* from : {"InPrint", "offsettext", "srcfr", "Button7", "zac", "OutPrint"}) {
+        SCOPED_TRACE(from);
+        find(from)->setFocus();
+        press(Qt::Key_T);
+        EXPECT_TRUE(editor->hasFocus());
+        press(Qt::Key_L);
+        EXPECT_TRUE(out->hasFocus());
+    }
+    // Nothing was typed or reloaded on the way.
+    EXPECT_EQ(editor->toPlainText().toStdString(), "typed");
+    // No other key of the window is either of them.
+    const QKeySequence keys[] = {QKeySequence(Qt::CTRL | Qt::Key_T),
+                                 QKeySequence(Qt::CTRL | Qt::Key_L)};
+    for (QAction* a : form->findChildren<QAction*>())
+        for (const QKeySequence& key : keys)
+            EXPECT_FALSE(a->shortcuts().contains(key)) << a->objectName().toStdString();
+    EXPECT_EQ(form->findChildren<QShortcut*>().size(), 2);
 }

@@ -5,11 +5,14 @@
 #include "platform/byte_text.h"
 
 #include <QCheckBox>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTextDocument>
 #include <QTextEdit>
+
+#include <functional>
 
 using lintaro::SubtitleRow;
 using lintaro::SubtitleView;
@@ -321,6 +324,37 @@ TEST_F(SelectionTest, HoldingAnArrowKeyFollowsOnlyAtTheRelease) {
     EXPECT_EQ(out->selectedRow(), 9);
     EXPECT_EQ(panels(), "SLine=10 DLine=10");
     EXPECT_EQ(zac->text(), "5");
+}
+
+TEST_F(SelectionTest, WithNoRowSelectedTheFirstDownSelectsTheFirstRow) {
+    setSource(numberedRows(5, 1));
+    setDestination(numberedRows(5, 1));
+    showActive();
+    struct Case {
+        const char* how; // how the list came to have no selected row
+        std::function<void()> deselect;
+    };
+    const Case cases[] = {
+        {"new list", [] {}},
+        {"click below the rows", [this] { clickBelowRows(out); }},
+        {"row 3 current, none selected",
+         [this] {
+             clickRow(out, 2);
+             out->selectionModel()->clearSelection();
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        setDestination(numberedRows(5, 1));
+        c.deselect();
+        ASSERT_EQ(out->selectedRow(), -1);
+        out->setFocus();
+        QTest::keyClick(out, Qt::Key_Down);
+        EXPECT_EQ(out->selectedRow(), 0);
+        EXPECT_EQ(zac->text(), "1"); // loaded as any key release loads it
+        QTest::keyClick(out, Qt::Key_Down);
+        EXPECT_EQ(out->selectedRow(), 1);
+    }
 }
 
 TEST_F(SelectionTest, AnyKeyReleasedInTheDestinationListReloadsItsRow) {

@@ -264,6 +264,7 @@ TEST_F(SessionTest, YesGivesBackTheListsTheFieldsAndTheRowAsTheyWere) {
                                 "druga"));
     EXPECT_FALSE(again->findChild<QAction*>("mundo")->isEnabled());
     EXPECT_TRUE(again->findChild<QPushButton*>("Button1")->isEnabled()); // as after Apply
+    EXPECT_TRUE(again->findChild<QPushButton*>("Button3")->isEnabled()); // the source loaded
     // The restored session goes on in its own folder, and still counts as unsaved.
     EXPECT_EQ(again->sessionKeeper()->store().folder(), folder);
     EXPECT_TRUE(again->sessionKeeper()->unsaved());

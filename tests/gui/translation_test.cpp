@@ -4,6 +4,7 @@
 #include "document/errors.h"
 #include "form_fixture.h"
 #include "help/help_form.h"
+#include "platform/command_line.h"
 #include "platform/dialogs.h"
 #include "platform/error_report.h"
 #include "platform/find_replace_dialog.h"
@@ -26,8 +27,10 @@
 #include <QStyleOptionButton>
 #include <QTemporaryDir>
 #include <QToolButton>
+#include <QTranslator>
 #include <QXmlStreamReader>
 
+#include <algorithm>
 #include <map>
 #include <stdexcept>
 
@@ -37,14 +40,24 @@ namespace {
 void ExpectCaptionsFit(TForm1* form, const std::vector<QWidget*>& windows);
 void ExpectUniqueAccessKeys(TForm1* form, const std::vector<QWidget*>& windows);
 
+// The language a translation file is for, from its name: "sl" for lintaro_sl.ts, "en" for
+// plurals_en.ts.
+QString FileLanguage(const QString& file) {
+    return QFileInfo(file).completeBaseName().section(QLatin1Char('_'), -1);
+}
+
 // lupdate over the sources, as the update_translations target runs it, into a scratch copy of
 // each translation: a message that is new (a text added without its translation), unfinished or
-// no longer in the sources fails.
+// no longer in the sources fails, and so does a translation that loses a place marker or leaves
+// one of its language's forms of a counted message empty. The file of English forms holds the
+// counted messages alone.
 TEST(TranslationFiles, LupdateFindsNothingNewUnfinishedOrObsolete) {
-    const QStringList files = QStringLiteral(LINTARO_TS_FILES).split(QLatin1Char('|'));
+    QStringList files = QStringLiteral(LINTARO_TS_FILES).split(QLatin1Char('|'));
     ASSERT_FALSE(files.isEmpty());
+    files << QStringLiteral(LINTARO_PLURALS_TS_FILE);
     for (const QString& file : files) {
         SCOPED_TRACE(file.toStdString());
+        const bool pluralsOnly = file == QLatin1String(LINTARO_PLURALS_TS_FILE);
         QTemporaryDir scratch;
         ASSERT_TRUE(scratch.isValid());
         const QString copy = scratch.filePath(QFileInfo(file).fileName());
@@ -53,6 +66,7 @@ TEST(TranslationFiles, LupdateFindsNothingNewUnfinishedOrObsolete) {
 
         QProcess lupdate;
         QStringList args = QStringLiteral(LINTARO_LUPDATE_OPTIONS).split(QLatin1Char('|'));
+        if (pluralsOnly) args << QStringLiteral("-pluralonly");
         args << QStringLiteral("-recursive") << QStringLiteral(LINTARO_SOURCE_DIR "/src")
              << QStringLiteral("-ts") << copy;
         lupdate.start(QStringLiteral(LINTARO_LUPDATE), args);
@@ -63,47 +77,108 @@ TEST(TranslationFiles, LupdateFindsNothingNewUnfinishedOrObsolete) {
         ASSERT_TRUE(updated.open(QIODevice::ReadOnly));
         QXmlStreamReader xml(&updated);
         QStringList bad;
-        int messages = 0;
-        QString context, source, type, translation;
+        int messages = 0, counted = 0;
+        QString language, context, source, type, text;
+        QStringList forms;
+        bool numerus = false, inTranslation = false;
         while (!xml.atEnd()) {
             xml.readNext();
             if (xml.isStartElement()) {
                 const auto name = xml.name();
-                if (name == QLatin1String("name")) {
+                if (name == QLatin1String("TS")) {
+                    language = xml.attributes().value(QLatin1String("language")).toString();
+                } else if (name == QLatin1String("name")) {
                     context = xml.readElementText();
+                } else if (name == QLatin1String("message")) {
+                    numerus =
+                        xml.attributes().value(QLatin1String("numerus")) == QLatin1String("yes");
+                    forms.clear();
+                    text.clear();
                 } else if (name == QLatin1String("source")) {
                     source = xml.readElementText();
                 } else if (name == QLatin1String("translation")) {
                     type = xml.attributes().value(QLatin1String("type")).toString();
-                    translation = xml.readElementText();
+                    inTranslation = true;
+                } else if (name == QLatin1String("numerusform")) {
+                    forms << xml.readElementText();
                 }
+            } else if (xml.isCharacters() && inTranslation) {
+                text += xml.text();
+            } else if (xml.isEndElement() && xml.name() == QLatin1String("translation")) {
+                inTranslation = false;
             } else if (xml.isEndElement() && xml.name() == QLatin1String("message")) {
                 ++messages;
-                if (!type.isEmpty() || translation.isEmpty())
-                    bad << QStringLiteral("%1 [%2]: %3")
-                               .arg(type.isEmpty() ? QStringLiteral("empty") : type, context,
-                                    source);
-                // Every %1, %2... of the source is kept.
-                for (int n = 1; n <= 9; ++n) {
-                    const QString mark = QStringLiteral("%%1").arg(n);
-                    if (source.contains(mark) && !translation.contains(mark))
-                        bad << QStringLiteral("lost %1 [%2]: %3").arg(mark, context, source);
-                }
+                if (numerus) ++counted;
+                if (!numerus) forms = QStringList{text};
+                const QString where = QStringLiteral("[%1]: %2").arg(context, source);
+                if (!type.isEmpty() || forms.isEmpty() || forms.contains(QString()))
+                    bad << (type.isEmpty() ? QStringLiteral("empty ") : type + u' ') + where;
+                // Every %1, %2... and %n of the source is kept, in each form.
+                QStringList marks{QStringLiteral("%n")};
+                for (int n = 1; n <= 9; ++n)
+                    marks << QStringLiteral("%%1").arg(n);
+                for (const QString& mark : marks)
+                    for (const QString& form : forms)
+                        if (source.contains(mark) && !form.contains(mark))
+                            bad << QStringLiteral("lost %1 %2").arg(mark, where);
             }
         }
         ASSERT_FALSE(xml.hasError()) << xml.errorString().toStdString();
-        EXPECT_GT(messages, 100);
+        // The file's language is the one its name gives: it chooses the forms of the counts.
+        EXPECT_EQ(language.section(QLatin1Char('_'), 0, 0), FileLanguage(file));
+        EXPECT_GT(counted, 0);
+        if (pluralsOnly)
+            EXPECT_EQ(counted, messages);
+        else
+            EXPECT_GT(messages, 100);
         EXPECT_TRUE(bad.isEmpty()) << bad.join(QLatin1Char('\n')).toStdString();
     }
 }
 
+// Every translation in the folder is compiled in, each beside its file of Qt's texts for the same
+// language if it has one.
+TEST(TranslationFiles, EveryFileInTheFolderIsALanguageOfTheProgram) {
+    const QDir folder(QStringLiteral(LINTARO_SOURCE_DIR "/i18n"));
+    QStringList languages;
+    for (const QString& file : folder.entryList({QStringLiteral("lintaro_*.ts")}, QDir::Files))
+        languages << FileLanguage(file);
+    languages.sort();
+    QStringList compiled = ProgramLanguages();
+    compiled.sort();
+    EXPECT_EQ(compiled, languages);
+    for (const QString& file : folder.entryList({QStringLiteral("qt_extra_*.po")}, QDir::Files)) {
+        SCOPED_TRACE(file.toStdString());
+        EXPECT_TRUE(languages.contains(FileLanguage(file)));
+        QFile po(folder.filePath(file));
+        ASSERT_TRUE(po.open(QIODevice::ReadOnly));
+        const QString header = QString::fromUtf8(po.read(4096));
+        EXPECT_TRUE(header.contains(QStringLiteral("\"X-Language: %1").arg(FileLanguage(file))));
+    }
+}
+
+// A language the program is not translated into, for the cases that stay in English.
+QString UntranslatedLanguage() {
+    for (const char* language : {"fr", "it", "es", "pt", "nl", "ja", "fi"})
+        if (!ProgramLanguages().contains(QLatin1String(language))) return QLatin1String(language);
+    ADD_FAILURE() << "every candidate is translated";
+    return {};
+}
+
+// The caption of a warning in one language, or in English for none.
+QString WarningIn(const QString& language) {
+    Translations translations;
+    translations.install({language});
+    return MsgCaption(MsgKind::Warning);
+}
+
 TEST(TranslationChoice, FirstLanguageWithATranslationElseEnglish) {
     EXPECT_TRUE(ProgramLanguages().contains(QStringLiteral("sl")));
+    const QString none = UntranslatedLanguage();
     Translations translations;
-    EXPECT_EQ(translations.install({QStringLiteral("de_DE"), QStringLiteral("en")}), QString());
+    EXPECT_EQ(translations.install({none + QStringLiteral("_XX"), QStringLiteral("en")}),
+              QString());
     EXPECT_EQ(MsgCaption(MsgKind::Warning), QStringLiteral("Warning"));
-    EXPECT_EQ(translations.install({QStringLiteral("de"), QStringLiteral("sl-SI")}),
-              QStringLiteral("sl_SI"));
+    EXPECT_EQ(translations.install({none, QStringLiteral("sl-SI")}), QStringLiteral("sl_SI"));
     EXPECT_EQ(MsgCaption(MsgKind::Warning), QStringLiteral("Opozorilo"));
     // Qt's own dialogs speak it too.
     EXPECT_EQ(QCoreApplication::translate("QFileDialog", "&Open"), QStringLiteral("&Odpri"));
@@ -126,28 +201,39 @@ TEST(TranslationChoice, TheCLocaleKeepsEnglish) {
 
 // Start-up chooses the language from the environment as Qt reads it, also where the C library
 // has none of the locales named: a child process of the tests runs start-up's choice with LOCPATH
-// on an empty folder. Only C or POSIX, or nothing set, keeps English.
+// on an empty folder. Only C or POSIX, or nothing set, keeps English. Each language the program
+// has is chosen by its own locale name, and after a language it has not.
 TEST(TranslationChoice, TheEnvironmentChoosesWithoutTheSystemsLocales) {
     QTemporaryDir noLocales;
     ASSERT_TRUE(noLocales.isValid());
     struct Case {
-        std::vector<std::pair<const char*, const char*>> env;
-        const char* installed;
-        const char* caption;
+        std::vector<std::pair<QString, QString>> env;
+        QString installed;
+        QString caption;
     };
-    const Case cases[] = {
-        {{{"LANGUAGE", "sl"}, {"LANG", "sl_SI.UTF-8"}}, "sl", "Opozorilo"},
-        {{{"LANG", "sl_SI.UTF-8"}}, "sl_SI", "Opozorilo"},
-        {{{"LC_MESSAGES", "sl_SI.UTF-8"}, {"LANG", "C.UTF-8"}}, "sl_SI", "Opozorilo"},
-        {{{"LC_ALL", "sl_SI"}, {"LANG", "de_DE.UTF-8"}}, "sl_SI", "Opozorilo"},
-        {{{"LANGUAGE", "de:sl"}, {"LANG", "de_DE.UTF-8"}}, "sl", "Opozorilo"},
-        {{{"LANGUAGE", "sl"}, {"LANG", "C"}}, "", "Warning"},
-        {{{"LANGUAGE", "sl"}, {"LANG", "C.UTF-8"}}, "", "Warning"},
-        {{{"LANGUAGE", "sl"}, {"LC_ALL", "POSIX"}, {"LANG", "sl_SI.UTF-8"}}, "", "Warning"},
-        {{{"LANGUAGE", "sl"}}, "", "Warning"},
-        {{}, "", "Warning"},
-        {{{"LANG", "de_DE.UTF-8"}}, "", "Warning"},
+    const QString none = UntranslatedLanguage();
+    const QString noneLocale = QLocale(none).name() + QStringLiteral(".UTF-8");
+    const QString opozorilo = QStringLiteral("Opozorilo");
+    const QString warning = QStringLiteral("Warning");
+    std::vector<Case> cases = {
+        {{{"LANGUAGE", "sl"}, {"LANG", "sl_SI.UTF-8"}}, "sl", opozorilo},
+        {{{"LC_MESSAGES", "sl_SI.UTF-8"}, {"LANG", "C.UTF-8"}}, "sl_SI", opozorilo},
+        {{{"LC_ALL", "sl_SI"}, {"LANG", noneLocale}}, "sl_SI", opozorilo},
+        {{{"LANGUAGE", "sl"}, {"LANG", "C"}}, "", warning},
+        {{{"LANGUAGE", "sl"}, {"LANG", "C.UTF-8"}}, "", warning},
+        {{{"LANGUAGE", "sl"}, {"LC_ALL", "POSIX"}, {"LANG", "sl_SI.UTF-8"}}, "", warning},
+        {{{"LANGUAGE", "sl"}}, "", warning},
+        {{}, "", warning},
+        {{{"LANG", noneLocale}}, "", warning},
     };
+    for (const QString& language : ProgramLanguages()) {
+        const QString locale = QLocale(language).name();
+        const QString caption = WarningIn(language);
+        EXPECT_NE(caption, warning) << language.toStdString();
+        cases.push_back({{{"LANG", locale + QStringLiteral(".UTF-8")}}, locale, caption});
+        cases.push_back(
+            {{{"LANGUAGE", none + u':' + language}, {"LANG", noneLocale}}, language, caption});
+    }
     for (const Case& c : cases) {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         for (const QString& name : env.keys())
@@ -157,8 +243,8 @@ TEST(TranslationChoice, TheEnvironmentChoosesWithoutTheSystemsLocales) {
         env.insert(QStringLiteral("LOCPATH"), noLocales.path());
         QString trace;
         for (const auto& [name, value] : c.env) {
-            env.insert(QLatin1String(name), QLatin1String(value));
-            trace += QStringLiteral("%1=%2 ").arg(QLatin1String(name), QLatin1String(value));
+            env.insert(name, value);
+            trace += QStringLiteral("%1=%2 ").arg(name, value);
         }
         SCOPED_TRACE(trace.toStdString());
         QProcess child;
@@ -168,8 +254,8 @@ TEST(TranslationChoice, TheEnvironmentChoosesWithoutTheSystemsLocales) {
         ASSERT_EQ(child.exitCode(), 0) << child.readAllStandardError().toStdString();
         const QStringList lines = QString::fromUtf8(child.readAllStandardOutput()).split(u'\n');
         ASSERT_GE(lines.size(), 2);
-        EXPECT_EQ(lines[0].toStdString(), c.installed);
-        EXPECT_EQ(lines[1].toStdString(), c.caption);
+        EXPECT_EQ(lines[0].toStdString(), c.installed.toStdString());
+        EXPECT_EQ(lines[1].toStdString(), c.caption.toStdString());
     }
 }
 
@@ -369,14 +455,15 @@ TEST_F(Slovenian, ReviewedWordings) {
         QString shown;
         const char* expected;
     } texts[] = {
-        {form1("%1 lines of Subtitle file: %2 successfully loaded in %3 seconds.")
-             .arg(20)
+        {QCoreApplication::translate(
+             "TForm1", "%n lines of Subtitle file: %1 successfully loaded in %2 seconds.", nullptr,
+             20)
              .arg(QStringLiteral("a.sub"), QStringLiteral("0:00:01")),
-         "Datoteka s podnapisi a.sub je uspešno naložena (vrstic: 20, čas: 0:00:01)."},
-        {form1("%1 lines of output was successfully generated in %2 seconds.")
-             .arg(20)
+         "Datoteka s podnapisi a.sub je uspešno naložena (20 vrstic, čas: 0:00:01)."},
+        {QCoreApplication::translate(
+             "TForm1", "%n lines of output was successfully generated in %1 seconds.", nullptr, 20)
              .arg(QStringLiteral("0:00:01")),
-         "Ciljni podnapisi so uspešno ustvarjeni (vrstic: 20, čas: 0:00:01)."},
+         "Ciljni podnapisi so uspešno ustvarjeni (20 vrstic, čas: 0:00:01)."},
         {form1("Subtitles Applyed back in %1 seconds.").arg(QStringLiteral("0:00:01")),
          "Podnapisi so preneseni nazaj (čas: 0:00:01)."},
         {form1("Replace command succesfully replaced '%1' with '%2' in line %3.")
@@ -405,6 +492,218 @@ TEST_F(Slovenian, ReviewedWordings) {
     const QString description = QString::fromUtf8(metainfo.readAll());
     EXPECT_TRUE(description.contains(QStringLiteral("print either list")));
     EXPECT_FALSE(description.contains(QString::fromUtf8("obeh seznamov")));
+}
+
+// The second reader's corrections: Redo as the desktop says it, the steps named as nouns, the
+// command line's help, the ruler's keys, "Besedilo" for the editor and the print window's text,
+// and Qt's texts that the program's own file gives.
+TEST_F(Slovenian, SecondReviewsWordings) {
+    const std::map<const char*, const char*> items = {
+        {"mredo", "&Uveljavi"},
+        {"LoadDestinationfromFile1", "Naloži &ciljne podnapise iz datoteke ..."},
+    };
+    for (const auto& [name, text] : items)
+        EXPECT_EQ(action(name)->text().toStdString(), text) << name;
+    // The editor's name is "Besedilo"; its caption has 24 pixels before the ruler, where only the
+    // short word fits.
+    EXPECT_EQ(find("Besedilo")->accessibleName(), QStringLiteral("Besedilo"));
+    EXPECT_EQ(find<QLabel>("Label11")->text(), QStringLiteral("Tekst"));
+    EXPECT_EQ(windows.PrintForm->findChild<QWidget*>(QStringLiteral("printtext"))
+                  ->accessibleName()
+                  .toStdString(),
+              "Besedilo za tiskanje");
+    const QString help = CommandLineHelp();
+    EXPECT_TRUE(help.contains(QStringLiteral("vsako v svoji kodni tabeli"))) << help.toStdString();
+    EXPECT_TRUE(
+        help.contains(QStringLiteral("vse nadaljnje argumente obravnava kot imena datotek")))
+        << help.toStdString();
+    EXPECT_TRUE(Thelpform::HelpText().contains(QString::fromUtf8(
+        "Home in End jo postavita na začetek oz. konec; Escape ali Enter konča premikanje.")));
+
+    const std::map<const char*, const char*> steps = {
+        {"Add", "Dodajanje"},
+        {"Delete", "Brisanje"},
+        {"Modify", "Sprememba"},
+        {"Apply to Dest.", "Prenos v cilj"},
+        {"Copy Dest to Src", "Prenos cilja v izvor"},
+        {"Load Destination", "Nalaganje cilja"},
+    };
+    for (const auto& [step, noun] : steps)
+        EXPECT_EQ(QCoreApplication::translate("TForm1", step).toStdString(), noun);
+    // Through the menu: Delete, then Undo.
+    setDestination(withTexts({"a", "b", "c"}));
+    find<SubtitleView>("OutPrint")->selectRow(1);
+    form->OutPrintClick();
+    click("Button6");
+    action("mundo")->trigger();
+    EXPECT_EQ(form->panelText(0).toStdString(), "Razveljavljeno: Brisanje (vrstica 2).");
+    emit find<QMenu>("Edit1")->aboutToShow();
+    EXPECT_EQ(action("mredo")->text().toStdString(), "&Uveljavi: Brisanje");
+
+    const struct {
+        const char* context;
+        const char* source;
+        const char* translation;
+    } qtTexts[] = {
+        {"QCupsJobWidget", "Classified", "Klasificirano"},
+        {"QPrintSettingsOutput", "Double Sided Printing", "Dvostransko tiskanje"},
+        {"QPrintDialog", "Duplex Settings Conflicts", "Spor v nastavitvah dvostranskega tiskanja"},
+        {"QFontDatabase", "Demi Bold", "Srednje krepko"},
+        {"QPageSetupWidget", "in", "palcev"},
+        {"QWidgetTextControl", "Copy &Link Location", "Skopiraj &mesto povezave"},
+        {"QPlatformTheme", "Restore Defaults", "Obnovi privzete vrednosti"},
+        {"QCupsPrinterSupport", "Authentication needed to use %1 on %2.",
+         "Za uporabo tiskalnika %1 na strežniku %2 je potrebna overitev."},
+    };
+    for (const auto& t : qtTexts)
+        EXPECT_EQ(QCoreApplication::translate(t.context, t.source).toStdString(), t.translation);
+}
+
+// Slovenian counts in four forms: one, two, three and four, and the rest, by the last two
+// digits. Saving 1, 2, 3 and 5 rows says so in each; the other counts through their texts.
+TEST_F(Slovenian, CountsTakeTheirOwnForms) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString file = folder.filePath(QStringLiteral("a.sub"));
+    const struct {
+        std::vector<SubtitleRow> rows;
+        const char* status;
+    } saves[] = {
+        {withTexts({"a"}), "V datoteko %1 je uspešno shranjena 1 vrstica."},
+        {withTexts({"a", "b"}), "V datoteko %1 sta uspešno shranjeni 2 vrstici."},
+        {withTexts({"a", "b", "c"}), "V datoteko %1 so uspešno shranjene 3 vrstice."},
+        {withTexts({"a", "b", "c", "d", "e"}), "V datoteko %1 je uspešno shranjenih 5 vrstic."},
+    };
+    for (const auto& c : saves) {
+        setDestination(c.rows);
+        save(file);
+        EXPECT_EQ(form->panelText(0), QString::fromUtf8(c.status).arg(file));
+    }
+
+    const auto counted = [](const char* source, int n) {
+        return QCoreApplication::translate("TForm1", source, nullptr, n).toStdString();
+    };
+    const struct {
+        int n;
+        const char* replaced;
+        const char* undone;
+    } counts[] = {
+        {0, "Opravljenih je 0 zamenjav.", "Razveljavljeno: %1 (0 vrstic)."},
+        {1, "Opravljena je 1 zamenjava.", "Razveljavljeno: %1 (1 vrstica)."},
+        {2, "Opravljeni sta 2 zamenjavi.", "Razveljavljeno: %1 (2 vrstici)."},
+        {4, "Opravljene so 4 zamenjave.", "Razveljavljeno: %1 (4 vrstice)."},
+        {11, "Opravljenih je 11 zamenjav.", "Razveljavljeno: %1 (11 vrstic)."},
+        {101, "Opravljena je 101 zamenjava.", "Razveljavljeno: %1 (101 vrstica)."},
+        {102, "Opravljeni sta 102 zamenjavi.", "Razveljavljeno: %1 (102 vrstici)."},
+        {103, "Opravljene so 103 zamenjave.", "Razveljavljeno: %1 (103 vrstice)."},
+        {111, "Opravljenih je 111 zamenjav.", "Razveljavljeno: %1 (111 vrstic)."},
+    };
+    for (const auto& c : counts) {
+        EXPECT_EQ(counted("%n replacements has been made.", c.n), c.replaced);
+        EXPECT_EQ(QCoreApplication::translate("TForm1", "Undone: %1 (%2 rows).", nullptr, c.n)
+                      .arg(QStringLiteral("%1"), QString::number(c.n))
+                      .toStdString(),
+                  c.undone);
+    }
+}
+
+// Under the C locale the texts that count read as they always have: "1 replacements", and
+// "1 row" beside "2 rows" after Undo, from the English forms installed whatever the language.
+TEST(Counting, EnglishTextsStayAsTheyWere) {
+    const auto counted = [](const char* source, int n) {
+        return QCoreApplication::translate("TForm1", source, nullptr, n).toStdString();
+    };
+    for (const int n : {0, 1, 2, 21}) {
+        SCOPED_TRACE(n);
+        const std::string number = std::to_string(n);
+        EXPECT_EQ(counted("%n replacements has been made.", n),
+                  number + " replacements has been made.");
+        EXPECT_EQ(counted("Replace All command made %n replacements.", n),
+                  "Replace All command made " + number + " replacements.");
+        EXPECT_EQ(counted("%n lines were successfully saved to file: %1.", n),
+                  number + " lines were successfully saved to file: %1.");
+        EXPECT_EQ(counted("Undone: %1 (%2 rows).", n),
+                  n == 1 ? "Undone: %1 (%2 row)." : "Undone: %1 (%2 rows).");
+        EXPECT_EQ(counted("Redone: %1 (%2 rows).", n),
+                  n == 1 ? "Redone: %1 (%2 row)." : "Redone: %1 (%2 rows).");
+    }
+}
+
+// Hears each of the program's texts that no translation answered. Installed before a language's
+// translation, it is asked after it; Qt's own texts (contexts "Q...") are another test's.
+class UnansweredTexts : public QTranslator {
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* source, const char*, int) const override {
+        if (source && *source && context && context[0] != 'Q')
+            missed << QStringLiteral("[%1] %2").arg(QLatin1String(context),
+                                                    QString::fromUtf8(source));
+        return {};
+    }
+    mutable QStringList missed;
+};
+
+// Every text of the windows, their menus, the help and about texts and the command line's, in
+// each language, comes from its translation.
+TEST(EveryTranslation, WindowsShowNoUntranslatedText) {
+    for (const QString& language : ProgramLanguages()) {
+        SCOPED_TRACE(language.toStdString());
+        UnansweredTexts unanswered;
+        QCoreApplication::installTranslator(&unanswered);
+        {
+            const WindowsIn w(language);
+            ASSERT_EQ(w.installed, language);
+            static_cast<void>(Thelpform::HelpText());
+            static_cast<void>(Taboutform::TitleLine());
+            static_cast<void>(CommandLineHelp());
+            static_cast<void>(CommandLineUsage());
+            for (QMenu* menu : w.windows.Form1->findChildren<QMenu*>())
+                emit menu->aboutToShow();
+            auto* options = w.windows.Form1->findChild<QPushButton*>(QStringLiteral("Button7"));
+            options->click();
+            options->click();
+        }
+        QCoreApplication::removeTranslator(&unanswered);
+        unanswered.missed.removeDuplicates();
+        EXPECT_TRUE(unanswered.missed.isEmpty())
+            << unanswered.missed.join(QLatin1Char('\n')).toStdString();
+    }
+}
+
+// The desktop's entry and the software centre's description in each language.
+TEST(EveryTranslation, DesktopEntryAndMetainfoSpeakIt) {
+    QFile entryFile(
+        QStringLiteral(LINTARO_SOURCE_DIR "/resources/desktop/org.lintaro.Lintaro.desktop.in"));
+    ASSERT_TRUE(entryFile.open(QIODevice::ReadOnly));
+    const QStringList entry = QString::fromUtf8(entryFile.readAll()).split(u'\n');
+    QFile metainfo(QStringLiteral(LINTARO_SOURCE_DIR
+                                  "/resources/desktop/org.lintaro.Lintaro.metainfo.xml.in"));
+    ASSERT_TRUE(metainfo.open(QIODevice::ReadOnly));
+    // The texts of the metainfo, by language ("" for English), as element names.
+    std::map<QString, QStringList> described;
+    QXmlStreamReader xml(&metainfo);
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (!xml.isStartElement()) continue;
+        const QString name = xml.name().toString();
+        if (name != QLatin1String("summary") && name != QLatin1String("p") &&
+            name != QLatin1String("li"))
+            continue;
+        const QString language = xml.attributes().value(QLatin1String("xml:lang")).toString();
+        if (!xml.readElementText().trimmed().isEmpty()) described[language] << name;
+    }
+    ASSERT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    ASSERT_FALSE(described[QString()].isEmpty());
+    for (const QString& language : ProgramLanguages()) {
+        SCOPED_TRACE(language.toStdString());
+        for (const char* key : {"Name", "GenericName", "Comment", "Keywords"}) {
+            const QString prefix = QStringLiteral("%1[%2]=").arg(QLatin1String(key), language);
+            const auto line = std::find_if(entry.begin(), entry.end(),
+                                           [&](const QString& l) { return l.startsWith(prefix); });
+            EXPECT_TRUE(line != entry.end() && line->size() > prefix.size()) << key;
+        }
+        EXPECT_EQ(described[language], described[QString()]);
+    }
 }
 
 TEST(EveryTranslation, EveryCaptionFitsItsControl) {

@@ -272,7 +272,7 @@ TEST_F(UndoTest, KeysTakeTheFieldsOwnTypingFirst) {
     EXPECT_NE(SavedBytes(form->outModel()->list()), modified);
 }
 
-TEST_F(UndoTest, TheOldestStepsGoPastTheLimitAndLoadEmptiesTheHistory) {
+TEST_F(UndoTest, TheOldestStepsGoPastTheLimitAndLoadIsAStep) {
     form->listHistory().setLimit(1);
     for (int row : {0, 0, 0}) {
         clickRow(row);
@@ -292,9 +292,10 @@ TEST_F(UndoTest, TheOldestStepsGoPastTheLimitAndLoadEmptiesTheHistory) {
     std::ofstream(file.toStdString(), std::ios::binary) << "{1}{2}one\r\n{3}{4}two\r\n";
     load(file);
     EXPECT_EQ(form->inModel()->count(), 2u);
-    EXPECT_EQ(form->listHistory().size(), 0u);
-    EXPECT_FALSE(action("mundo")->isEnabled());
-    EXPECT_EQ(caption("mundo"), "&Undo");
+    EXPECT_EQ(caption("mundo"), "&Undo Load");
+    undo();
+    EXPECT_EQ(form->outModel()->count(), 1u);
+    EXPECT_EQ(caption("mundo"), "&Undo Delete");
 }
 
 TEST_F(UndoTest, SaveAfterUndoWritesTheEarlierFile) {
@@ -340,4 +341,28 @@ TEST_F(UndoTest, KeysInTheHelpWindowAndNotPastTheAboutWindow) {
     action("About1")->trigger();
     EXPECT_TRUE(wasModal);
     EXPECT_EQ(SavedBytes(form->outModel()->list()), deleted);
+}
+
+TEST_F(UndoTest, WhatUndoSaidGoesWithTheNextChangeOfTheLists) {
+    clickRow(1);
+    click("Button6"); // Delete
+    undo();
+    EXPECT_EQ(form->panelText(0), "Undone: Delete (line 2).");
+    // Selecting a row changes no list: the message stays.
+    clickRow(2);
+    EXPECT_EQ(form->panelText(0), "Undone: Delete (line 2).");
+    redo();
+    EXPECT_EQ(form->panelText(0), "Redone: Delete (line 2).");
+    // Add changes the destination and writes no message of its own: the old one goes.
+    zac->setText("5");
+    setEditor("new");
+    click("Button4");
+    EXPECT_EQ(form->panelText(0), "");
+    // A command that writes its own message keeps it.
+    undo();
+    find("Button3")->setEnabled(true); // as a Load leaves it
+    dialogs.answers.push_back(MsgAnswer::Yes); // Apply replaces the destination
+    click("Button3");
+    EXPECT_TRUE(form->panelText(0).contains("successfully generated"))
+        << form->panelText(0).toStdString();
 }

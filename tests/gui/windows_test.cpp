@@ -233,6 +233,9 @@ TEST(HelpWindow, SectionsInOrderWithTopLevelHeadingsIndented) {
         "Multiplier",
         "ATTENTION",
         "Useful Hint",
+        " Undo and Redo",
+        " Load Destination",
+        " Keys",
     };
     qsizetype from = 0;
     for (const char* heading : headings) {
@@ -240,7 +243,8 @@ TEST(HelpWindow, SectionsInOrderWithTopLevelHeadingsIndented) {
         EXPECT_GE(at, from) << "heading missing or out of order: '" << heading << "'";
         if (at >= 0) from = at + 1;
     }
-    for (const char* key : {"Shift+Insert", "Ctrl+Insert", "Ctrl+Delete", "150000", "100000"})
+    for (const char* key : {"Shift+Insert", "Ctrl+Insert", "Ctrl+Delete", "150000", "100000",
+                            "Ctrl+Z", "Ctrl+Y", "Ctrl+Return", "Ctrl+T", "Ctrl+L"})
         EXPECT_TRUE(Thelpform::HelpText().contains(QString::fromLatin1(key))) << key;
 }
 

@@ -45,6 +45,14 @@ refused "lintaro: unknown option '-x'" a.sub -x
 refused "lintaro: too many files: 'c.sub' (at most a source and a destination)" a.sub b.sub c.sub
 refused "lintaro: too many files: 'c.sub' (at most a source and a destination)" -- a b.sub c.sub
 
+# In the user's language: the translations are in before the arguments are read.
+status=0
+env -u DISPLAY -u WAYLAND_DISPLAY -u LANGUAGE LC_ALL=sl_SI.UTF-8 QT_QPA_PLATFORM=xcb timeout 10 \
+    "$lintaro" --bogus >"$tmp/out" 2>"$tmp/err" || status=$?
+[ "$status" = 2 ] || fail "Slovenian --bogus: status $status"
+[ "$(sed -n 1p "$tmp/err")" = "lintaro: neznana izbira »--bogus«" ] ||
+    fail "Slovenian --bogus: $(cat "$tmp/err")"
+
 # Two files on an X server, the source's name beginning with "-" after "--": both load, and the
 # caption names them as Load Destination sets it.
 if command -v xvfb-run >/dev/null && command -v xdotool >/dev/null; then
@@ -56,7 +64,8 @@ set -eu
 cd "$1"
 QT_QPA_PLATFORM=xcb "$2" -- -original.sub prevod.sub & pid=$!
 trap 'kill $pid 2>/dev/null || true' EXIT
-want='Lintaro [-original.sub] -> [prevod.sub]'
+# Kept and shown as whole paths, as the file dialogs give them.
+want="Lintaro [$PWD/-original.sub] -> [$PWD/prevod.sub]"
 for _ in $(seq 100); do
     for win in $(xdotool search --name '^Lintaro \[' 2>/dev/null); do
         [ "$(xdotool getwindowname "$win")" = "$want" ] && exit 0
@@ -69,6 +78,33 @@ exit 1
 SCRIPT
     xvfb-run -a -s "-screen 0 1024x768x24" sh "$tmp/on_x.sh" "$tmp/work" "$lintaro" ||
         fail "two files on the command line"
+
+    # Three files from the desktop, where no terminal shows what is printed: a message box says
+    # what is wrong; closing it ends the program with status 2.
+    cat >"$tmp/box_on_x.sh" <<'SCRIPT'
+set -u
+QT_QPA_PLATFORM=xcb LC_ALL=C "$1" a.sub b.sub c.sub </dev/null >"$2/box_out" 2>"$2/box_err" &
+pid=$!
+box=
+for _ in $(seq 100); do
+    box=$(xdotool search --onlyvisible --name '^Error' 2>/dev/null | head -n1)
+    [ -n "$box" ] && break
+    sleep 0.2
+done
+if [ -z "$box" ]; then
+    echo "FAIL: no message box" >&2
+    kill $pid 2>/dev/null
+    exit 1
+fi
+xdotool windowfocus --sync "$box" key Return
+status=0
+wait $pid || status=$?
+[ "$status" = 2 ] || { echo "FAIL: status $status after the box" >&2; exit 1; }
+SCRIPT
+    xvfb-run -a -s "-screen 0 1024x768x24" sh "$tmp/box_on_x.sh" "$lintaro" "$tmp" ||
+        fail "three files without a terminal"
+    grep -qF "lintaro: too many files: 'c.sub'" "$tmp/box_err" ||
+        fail "three files without a terminal printed: $(cat "$tmp/box_err")"
 else
     echo "note: xvfb-run or xdotool missing: the files on the command line were not opened"
 fi

@@ -1,16 +1,17 @@
 // The events a screen reader hears from the subtitle lists, with accessibility switched on as a
 // screen reader switches it on: on an X server, with the accessibility bus at AT_SPI_BUS_ADDRESS.
 // A recorder takes the events in place of the bus. Without that bus the tests are skipped.
-#include "focused_form.h"
 #include "MyLintaro/app_windows.h"
-#include "lists/flat_tree_accessible.h"
 #include "MyLintaro/form1.h"
+#include "focused_form.h"
+#include "lists/flat_tree_accessible.h"
 #include "lists/subtitle_model.h"
 #include "lists/subtitle_view.h"
 #include "platform/scripted_dialogs.h"
 
 #include <QAccessible>
 #include <QApplication>
+#include <QItemSelectionModel>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTest>
@@ -111,6 +112,19 @@ TEST_F(AccessibilityEvents, ASelectedRowIsNamedInTheFocusAndSelectionEvents) {
     EXPECT_EQ(rowsNamed(QAccessible::Focus), std::vector<int>{2});
     EXPECT_EQ(rowsNamed(QAccessible::SelectionAdd), std::vector<int>{2});
     EXPECT_EQ(rowsNamed(QAccessible::SelectionRemove), std::vector<int>{1});
+}
+
+TEST_F(AccessibilityEvents, TheFirstDownWithNoRowSelectedFocusesTheFirstRow) {
+    // A list just filled: its first cell is current, but no row is selected.
+    form->outModel()->assign(withTexts({"x", "y", "z"}));
+    out->selectionModel()->setCurrentIndex(out->model()->index(0, 0),
+                                           QItemSelectionModel::NoUpdate);
+    ASSERT_EQ(out->selectedRow(), -1);
+    g_heard.clear();
+    QTest::keyClick(out, Qt::Key_Down);
+    EXPECT_EQ(out->selectedRow(), 0);
+    EXPECT_EQ(rowsNamed(QAccessible::Focus), std::vector<int>{0});
+    EXPECT_EQ(rowsNamed(QAccessible::SelectionAdd), std::vector<int>{0});
 }
 
 TEST_F(AccessibilityEvents, ModelChangesReachTheTableAtOnce) {

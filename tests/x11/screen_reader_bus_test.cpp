@@ -1,11 +1,11 @@
 // What a screen reader hears on the accessibility bus itself: registered with the bus's registry
 // as a screen reader registers, the signals the program sends are read off the bus by a monitor. A
 // status message arrives as a notification that shows, with the message as its name; entering the
-// destination list moves the focus to the selected row's cell. Without that bus the tests are
-// skipped.
-#include "focused_form.h"
+// destination list moves the focus to the selected row's cell and the list reads the whole row;
+// Delete says what it did. Without that bus the tests are skipped.
 #include "MyLintaro/app_windows.h"
 #include "MyLintaro/form1.h"
+#include "focused_form.h"
 #include "lists/subtitle_model.h"
 #include "lists/subtitle_view.h"
 #include "platform/accessibility.h"
@@ -174,10 +174,10 @@ protected:
     QVariant askOverBus(const Signal& s, const char* method) {
         QDBusMessage call =
             QDBusMessage::createMethodCall(s.service, s.path, "org.a11y.atspi.Accessible", method);
-        if (QString(method) == "Name") {
+        if (QString(method) == "Name" || QString(method) == "Description") {
             call = QDBusMessage::createMethodCall(s.service, s.path,
                                                   "org.freedesktop.DBus.Properties", "Get");
-            call << QString("org.a11y.atspi.Accessible") << QString("Name");
+            call << QString("org.a11y.atspi.Accessible") << QString(method);
         }
         QDBusPendingCallWatcher watcher(bus->asyncCall(call, 5000));
         if (!QTest::qWaitFor([&] { return watcher.isFinished(); }, 6000)) return {};
@@ -228,6 +228,29 @@ TEST_F(ScreenReaderBus, EnteringTheDestinationListFocusesTheSelectedRow) {
     ASSERT_TRUE(focused);
     EXPECT_EQ(Named(*focused)->tableCellInterface()->rowIndex(), 1);
     EXPECT_EQ(askOverBus(*focused, "Name").toString(), "20");
+    // The list around the cell reads the whole row.
+    Signal table = *focused;
+    table.path = focused->path.section('/', 0, -2) + '/' +
+                 QString::number(QAccessible::uniqueId(QAccessible::queryAccessibleInterface(out)));
+    EXPECT_EQ(askOverBus(table, "Description").toString(), "Row 2 selected: 20, 25, b");
+}
+
+TEST_F(ScreenReaderBus, DeleteSaysWhatItDidAndWhatTheFieldsStillHold) {
+    QTest::mouseClick(out->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      out->visualRect(out->model()->index(0, 1)).center());
+    auto* editor = form->findChild<QWidget*>("Besedilo");
+    editor->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return editor->hasFocus(); }, 3000));
+    listener.read();
+    listener.heard.clear();
+    QTest::keyClick(editor, Qt::Key_Delete, Qt::ControlModifier);
+    QAccessibleInterface* notification = QAccessible::queryAccessibleInterface(announcer);
+    const std::optional<Signal> shown =
+        waitFor("showing", [&](QAccessibleInterface* from) { return from == notification; });
+    ASSERT_TRUE(shown) << heardText();
+    EXPECT_EQ(askOverBus(*shown, "Name").toString().toStdString(),
+              "Deleted destination row 1. The edit fields still hold the deleted row. Selected, "
+              "not loaded: destination row 1: 20, 25, b");
 }
 
 } // namespace
