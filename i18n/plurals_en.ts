@@ -72,5 +72,34 @@
             <numerusform>%n lines of output was successfully generated in %1 seconds.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>Unsaved changes restored: %n destination rows.</source>
+        <translation>
+            <numerusform>Unsaved changes restored: %n destination row.</numerusform>
+            <numerusform>Unsaved changes restored: %n destination rows.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Lintaro found changes that were not saved:
+
+%1
+%n destination rows, last changed %2
+
+Restore them? No discards them, Cancel keeps them for a later start.</source>
+        <translation>
+            <numerusform>Lintaro found changes that were not saved:
+
+%1
+%n destination row, last changed %2
+
+Restore them? No discards them, Cancel keeps them for a later start.</numerusform>
+            <numerusform>Lintaro found changes that were not saved:
+
+%1
+%n destination rows, last changed %2
+
+Restore them? No discards them, Cancel keeps them for a later start.</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -258,6 +258,7 @@ void TForm1::SavetoFile1Click() {
                .arg(target));
     OutModel->setFileName(target);
     showCaption();
+    reportSaved();
 }
 
 void TForm1::OpenInputFileinNotepad1Click() {

@@ -49,6 +49,10 @@ class SubtitleModel;
 struct SubtitleRow;
 class SubtitleList;
 class SubtitleView;
+class SessionKeeper;
+class SessionStore;
+struct RecoveredSession;
+struct SessionFields;
 class SpellChecker;
 class SpellingHighlighter;
 class StatusPanels;
@@ -94,6 +98,17 @@ public:
 
     // The undo history of the lists (the tests set a small limit on its memory).
     lintaro::History& listHistory() { return *history; }
+
+    // The session on disk: from now on every command that changes a list, and the fields, are
+    // kept in `store` (none: no session is kept). `unsaved`: the lists hold changes not saved.
+    void keepSession(std::unique_ptr<lintaro::SessionStore> store, bool unsaved = false);
+    lintaro::SessionKeeper* sessionKeeper() const { return session.get(); }
+    // Puts back the lists, their attributes, the selected row and the fields of a session; the
+    // history starts empty.
+    void restoreSession(lintaro::RecoveredSession& session);
+    // The selected destination row and the texts of the edit and option fields, as the session
+    // keeps them.
+    lintaro::SessionFields sessionFields() const;
 
     // Runs a handler the way every control runs it: a failure that escapes it is shown in the
     // general error report, and the program goes on.
@@ -459,4 +474,13 @@ private:
     QStatusBar* status = nullptr;
     lintaro::StatusPanels* statusRow = nullptr;
     lintaro::Announcer* announcer = nullptr;
+
+    // The session on disk (see session_keeper.h); last, so that it goes first, while the lists
+    // and the history are still there.
+    friend class lintaro::SessionKeeper;
+    void reportSaved();
+    struct SessionKeeperDeleter {
+        void operator()(lintaro::SessionKeeper* keeper) const;
+    };
+    std::unique_ptr<lintaro::SessionKeeper, SessionKeeperDeleter> session;
 };

@@ -1,8 +1,9 @@
 // Start-up: the command line, the application's title, desktop entry and icon, the translations
-// for the user's language, the four windows in their order, the files named on the command line,
-// then the event loop.
+// for the user's language, the four windows in their order, the session on disk, the files named
+// on the command line, then the event loop.
 #include "MyLintaro/app_windows.h"
 #include "MyLintaro/form1.h"
+#include "MyLintaro/session_keeper.h"
 #include "platform/app_identity.h"
 #include "platform/command_line.h"
 #include "platform/qt_dialogs.h"
@@ -95,12 +96,14 @@ int main(int argc, char** argv) {
     lintaro::CentreOnScreen(form);
     form->show();
     // The window is up before the files load, so that a long load shows its wait cursor and a
-    // file that does not parse asks its question over the window. The names are kept as whole
-    // paths, as the file dialogs give them.
-    if (!line.files.isEmpty())
-        QTimer::singleShot(0, form, [form, files = lintaro::AbsoluteFileNames(line.files)] {
-            form->openFiles(files);
-        });
+    // file that does not parse asks its question over the window. First the session on disk:
+    // work that a program before this one left unsaved is offered back, and when it is restored
+    // the files named are not loaded over it. The names are kept as whole paths, as the file
+    // dialogs give them.
+    QTimer::singleShot(0, form, [form, &dialogs, files = lintaro::AbsoluteFileNames(line.files)] {
+        const bool restored = lintaro::StartSession(*form, dialogs);
+        if (!restored && !files.isEmpty()) form->openFiles(files);
+    });
     const int result = QApplication::exec();
     delete form;
     return result;

@@ -46,6 +46,7 @@ void History::push(HistoryStep&& step) {
     drop(index_, steps_.size() - 1);
     index_ = steps_.size();
     trim(index_ - 1);
+    if (observer_) observer_->stepPushed(steps_.back());
 }
 
 void History::drop(std::size_t from, std::size_t to) {
@@ -95,6 +96,7 @@ void History::clear() {
     index_ = 0;
     bytes_ = 0;
     if (freed >= kTrimBytes) (void)::malloc_trim(0);
+    if (observer_) observer_->historyCleared();
 }
 
 const HistoryStep& History::undo(const std::function<void(HistoryStep&, bool)>& apply) {
@@ -104,6 +106,7 @@ const HistoryStep& History::undo(const std::function<void(HistoryStep&, bool)>& 
     --index_;
     recount(index_);
     trim(index_);
+    if (observer_) observer_->stepUndone(step);
     return step; // dropping other steps at either end leaves it where it is
 }
 
@@ -114,6 +117,7 @@ const HistoryStep& History::redo(const std::function<void(HistoryStep&, bool)>& 
     recount(index_);
     ++index_;
     trim(index_ - 1);
+    if (observer_) observer_->stepRedone(step);
     return step;
 }
 

@@ -46,6 +46,17 @@ struct HistoryStep {
     std::size_t bytes() const;
 };
 
+// Hears of each step as the history takes it in, takes it back and makes it again, after the
+// lists changed (the session on disk writes them down); and of the history forgetting its steps.
+class HistoryObserver {
+public:
+    virtual ~HistoryObserver() = default;
+    virtual void stepPushed(const HistoryStep& step) = 0;
+    virtual void stepUndone(const HistoryStep& step) = 0;
+    virtual void stepRedone(const HistoryStep& step) = 0;
+    virtual void historyCleared() = 0;
+};
+
 // A stack of steps with a place between the undo side and the redo side. A new step clears the
 // redo side. Once the steps' memory passes the limit, after a new step, an Undo or a Redo, the
 // oldest steps go, then the redo steps farthest from the place; never the step just added or
@@ -76,6 +87,8 @@ public:
     std::size_t size() const { return steps_.size(); }
     std::size_t undoCount() const { return index_; }
     std::size_t bytes() const { return bytes_; }
+    // The one observer (none: nullptr); it is told after each push, undo, redo and clear.
+    void setObserver(HistoryObserver* observer) { observer_ = observer; }
 
 private:
     // Drops steps while over the limit, never step `keep`.
@@ -90,6 +103,7 @@ private:
     std::size_t index_ = 0; // steps before it can be undone, the rest redone
     std::size_t bytes_ = 0;
     std::size_t limit_;
+    HistoryObserver* observer_ = nullptr;
 };
 
 // Takes a step back, or makes it again, on the list of its side (core use and tests; the window

@@ -235,6 +235,15 @@ void SubtitleList::abandonRecording() noexcept {
     edits->release();
 }
 
+RowView SubtitleList::pinnedRow([[maybe_unused]] const RowEdits& edits, std::uint32_t id) const {
+    assert(edits.pins_ == pins_ && id != RowEdits::kNone);
+    const LinePins::Line& l = pins_->lines[id];
+    const Lengths len = pinnedLengths(l);
+    const char* p = bytes_.data() + l.offset + 1;
+    return {std::string_view(p, len.start), std::string_view(p + len.start + 2, len.end),
+            std::string_view(p + len.start + 3 + len.end, len.text)};
+}
+
 void SubtitleList::record(RowEdits::Kind kind, std::size_t row, std::uint32_t before,
                           std::uint32_t after, std::size_t oldBytes) {
     recording_->ops_.push_back({row, before, after, kind});

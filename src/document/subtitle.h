@@ -181,6 +181,9 @@ public:
     void redo(const RowEdits& edits, std::size_t k);
     void undo(const RowEdits& edits);
     void redo(const RowEdits& edits);
+    // The bytes of a line that a record made on this list pins (an operation's `before` or
+    // `after`), valid until the list next changes.
+    RowView pinnedRow(const RowEdits& edits, std::uint32_t id) const;
     // Whether a record made on this list leaves every row's bytes as they were: each of its
     // operations wrote a row's line again unchanged (an insert or a removal always changes).
     bool changesNothing(const RowEdits& edits) const;

@@ -11,6 +11,7 @@
 #include <cstring>
 
 int RunExitScenario();
+int RunSessionScenario(int argc, char** argv);
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -21,6 +22,9 @@ int main(int argc, char** argv) {
     // As start-up does: the English forms of the messages that count, whatever the language.
     lintaro::InstallEnglishPlurals();
     if (argc > 1 && std::strcmp(argv[1], "--exit-scenario") == 0) return RunExitScenario();
+    // The session tests kill the window with its session kept in a process of its own.
+    if (argc > 1 && std::strcmp(argv[1], "--session-scenario") == 0)
+        return RunSessionScenario(argc, argv);
     // The editor launcher's tests start an editor from a process of their own, with the name in
     // LINTARO_START_EDITOR: 0 when an editor started.
     if (argc > 1 && std::strcmp(argv[1], "--start-editor") == 0)

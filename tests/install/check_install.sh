@@ -81,6 +81,8 @@ fi
 # picture or plugin would be reported on standard error).
 export XDG_RUNTIME_DIR="$tmp/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
+# The program keeps its session on disk under the state folder: a scratch one, never the user's.
+export XDG_STATE_HOME="$tmp/state"
 status=0
 QT_QPA_PLATFORM=offscreen timeout 3 "$root$prefix/bin/lintaro" >"$tmp/out" 2>&1 || status=$?
 [ "$status" = 124 ] || { cat "$tmp/out" >&2; fail "the program ended by itself (status $status)"; }

@@ -123,7 +123,8 @@ env -u LD_LIBRARY_PATH ldd "$bin" >"$work/ldd"
 printf '{0}{25}Hello|world\r\n{50}{75}Second row\r\n' >"$work/small.sub"
 mkdir -m 700 "$work/runtime"
 status=0
-(cd "$work" && env -u LD_LIBRARY_PATH XDG_RUNTIME_DIR="$work/runtime" QT_QPA_PLATFORM=offscreen \
+(cd "$work" && env -u LD_LIBRARY_PATH XDG_RUNTIME_DIR="$work/runtime" XDG_STATE_HOME="$work/state" \
+  QT_QPA_PLATFORM=offscreen \
   timeout 3 "$bin" "$work/small.sub" >"$work/out" 2>&1) || status=$?
 [ "$status" = 124 ] || { cat "$work/out" >&2; fail "the extracted program ended by itself (status $status)"; }
 [ ! -s "$work/out" ] || { cat "$work/out" >&2; fail "the extracted program complained on start-up"; }

@@ -8,6 +8,8 @@ lintaro=$(realpath "$1") fixtures=$(realpath "$2")
 fail() { echo "FAIL: $*" >&2; exit 1; }
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
+# The program keeps its session on disk under the state folder: a scratch one, never the user's.
+export XDG_STATE_HOME="$tmp/state"
 
 # No display at all: a window, or even the connection for one, would end the program otherwise.
 run() {
