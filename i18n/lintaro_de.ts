@@ -287,6 +287,14 @@ Möchten Sie die Datei ersetzen?</translation>
         <source>The video player could not be started</source>
         <translation>Der Videoplayer konnte nicht gestartet werden</translation>
     </message>
+    <message>
+        <source>The file is not a session file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The session was written by another version of Lintaro.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>RulerMarker</name>
@@ -1014,7 +1022,7 @@ Leider ist %1 keine gültige Bildrate. Versuchen Sie, das Dezimaltrennzeichen zu
     </message>
     <message>
         <source>%1 rows re-timed: factor %2, offset %3 frames.</source>
-        <translation>Zeiten neu berechnet in Zeilen: %1; Faktor %2, Versatz %3 Bilder.</translation>
+        <translation type="vanished">Zeiten neu berechnet in Zeilen: %1; Faktor %2, Versatz %3 Bilder.</translation>
     </message>
     <message>
         <source>Frame %1, %2, %3 fps</source>
@@ -1023,6 +1031,50 @@ Leider ist %1 keine gültige Bildrate. Versuchen Sie, das Dezimaltrennzeichen zu
     <message>
         <source>The frame rate varies: frame numbers are approximate.</source>
         <translation>Die Bildrate ist variabel: Die Bildnummern sind Näherungswerte.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Unsaved changes restored: %n destination rows.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Unsaved changes are not protected: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The session kept in %1 cannot be read: %2
+It is left in place.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(no file)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Lintaro found changes that were not saved:
+
+%1
+%n destination rows, last changed %2
+
+Restore them? No discards them, Cancel keeps them for a later start.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rows re-timed: factor %1, offset %2 frames.</source>
+        <extracomment>%n is the number of rows whose frames changed, %1 the factor, %2 the offset in frames.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the lock cannot be taken</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

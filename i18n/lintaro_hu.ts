@@ -287,6 +287,14 @@ Szeretné lecserélni?</translation>
         <source>The video player could not be started</source>
         <translation>A videolejátszót nem sikerült elindítani</translation>
     </message>
+    <message>
+        <source>The file is not a session file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The session was written by another version of Lintaro.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>RulerMarker</name>
@@ -1005,7 +1013,7 @@ Sajnos a(z) %1 nem érvényes képkockasebesség. Próbálja meg módosítani a 
     </message>
     <message>
         <source>%1 rows re-timed: factor %2, offset %3 frames.</source>
-        <translation>%1 sor újraidőzítve: tényező %2, eltolás %3 képkocka.</translation>
+        <translation type="vanished">%1 sor újraidőzítve: tényező %2, eltolás %3 képkocka.</translation>
     </message>
     <message>
         <source>Frame %1, %2, %3 fps</source>
@@ -1014,6 +1022,47 @@ Sajnos a(z) %1 nem érvényes képkockasebesség. Próbálja meg módosítani a 
     <message>
         <source>The frame rate varies: frame numbers are approximate.</source>
         <translation>A képkockasebesség változó: a képkockaszámok csak közelítőek.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Unsaved changes restored: %n destination rows.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Unsaved changes are not protected: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The session kept in %1 cannot be read: %2
+It is left in place.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(no file)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Lintaro found changes that were not saved:
+
+%1
+%n destination rows, last changed %2
+
+Restore them? No discards them, Cancel keeps them for a later start.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rows re-timed: factor %1, offset %2 frames.</source>
+        <extracomment>%n is the number of rows whose frames changed, %1 the factor, %2 the offset in frames.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the lock cannot be taken</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

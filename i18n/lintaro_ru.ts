@@ -287,6 +287,14 @@ Do you want to replace it?</source>
         <source>The video player could not be started</source>
         <translation>Не удалось запустить видеопроигрыватель</translation>
     </message>
+    <message>
+        <source>The file is not a session file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The session was written by another version of Lintaro.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>RulerMarker</name>
@@ -1023,7 +1031,7 @@ Sorry, %1 is not a valid framerate number. Try to change decimal separator (use 
     </message>
     <message>
         <source>%1 rows re-timed: factor %2, offset %3 frames.</source>
-        <translation>Пересчитано время строк: %1; коэффициент %2, сдвиг в кадрах %3.</translation>
+        <translation type="vanished">Пересчитано время строк: %1; коэффициент %2, сдвиг в кадрах %3.</translation>
     </message>
     <message>
         <source>Frame %1, %2, %3 fps</source>
@@ -1032,6 +1040,53 @@ Sorry, %1 is not a valid framerate number. Try to change decimal separator (use 
     <message>
         <source>The frame rate varies: frame numbers are approximate.</source>
         <translation>Частота кадров переменная: номера кадров приблизительны.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Unsaved changes restored: %n destination rows.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Unsaved changes are not protected: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The session kept in %1 cannot be read: %2
+It is left in place.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(no file)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Lintaro found changes that were not saved:
+
+%1
+%n destination rows, last changed %2
+
+Restore them? No discards them, Cancel keeps them for a later start.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rows re-timed: factor %1, offset %2 frames.</source>
+        <extracomment>%n is the number of rows whose frames changed, %1 the factor, %2 the offset in frames.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the lock cannot be taken</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

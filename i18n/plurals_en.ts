@@ -101,5 +101,13 @@ Restore them? No discards them, Cancel keeps them for a later start.</numerusfor
 Restore them? No discards them, Cancel keeps them for a later start.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n rows re-timed: factor %1, offset %2 frames.</source>
+        <extracomment>%n is the number of rows whose frames changed, %1 the factor, %2 the offset in frames.</extracomment>
+        <translation>
+            <numerusform>%n row re-timed: factor %1, offset %2 frames.</numerusform>
+            <numerusform>%n rows re-timed: factor %1, offset %2 frames.</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>
