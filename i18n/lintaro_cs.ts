@@ -289,11 +289,11 @@ Chcete jej nahradit?</translation>
     </message>
     <message>
         <source>The file is not a session file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nejde o soubor relace.</translation>
     </message>
     <message>
         <source>The session was written by another version of Lintaro.</source>
-        <translation type="unfinished"></translation>
+        <translation>Relaci zapsala jiná verze programu Lintaro.</translation>
     </message>
 </context>
 <context>
@@ -1030,10 +1030,6 @@ Sorry, %1 is not a valid framerate number. Try to change decimal separator (use 
         <translation>synchronizace</translation>
     </message>
     <message>
-        <source>%1 rows re-timed: factor %2, offset %3 frames.</source>
-        <translation type="vanished">Počet řádků s novým časováním: %1 (činitel %2, posun ve snímcích: %3).</translation>
-    </message>
-    <message>
         <source>Frame %1, %2, %3 fps</source>
         <translation>Snímek %1, %2, %3 sn./s</translation>
     </message>
@@ -1043,24 +1039,25 @@ Sorry, %1 is not a valid framerate number. Try to change decimal separator (use 
     </message>
     <message numerus="yes">
         <source>Unsaved changes restored: %n destination rows.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Neuložené změny byly obnoveny: %n cílový řádek.</numerusform>
+            <numerusform>Neuložené změny byly obnoveny: %n cílové řádky.</numerusform>
+            <numerusform>Neuložené změny byly obnoveny: %n cílových řádků.</numerusform>
         </translation>
     </message>
     <message>
         <source>Unsaved changes are not protected: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuložené změny nejsou chráněny: %1</translation>
     </message>
     <message>
         <source>The session kept in %1 cannot be read: %2
 It is left in place.</source>
-        <translation type="unfinished"></translation>
+        <translation>Relaci uloženou ve složce %1 nelze přečíst: %2
+Zůstává na svém místě.</translation>
     </message>
     <message>
         <source>(no file)</source>
-        <translation type="unfinished"></translation>
+        <translation>(bez souboru)</translation>
     </message>
     <message numerus="yes">
         <source>Lintaro found changes that were not saved:
@@ -1069,24 +1066,39 @@ It is left in place.</source>
 %n destination rows, last changed %2
 
 Restore them? No discards them, Cancel keeps them for a later start.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Program Lintaro našel změny, které nebyly uloženy:
+
+%1
+%n cílový řádek, poslední změna: %2
+
+Chcete je obnovit? „Ne“ je zahodí, „Zrušit“ je ponechá pro pozdější spuštění.</numerusform>
+            <numerusform>Program Lintaro našel změny, které nebyly uloženy:
+
+%1
+%n cílové řádky, poslední změna: %2
+
+Chcete je obnovit? „Ne“ je zahodí, „Zrušit“ je ponechá pro pozdější spuštění.</numerusform>
+            <numerusform>Program Lintaro našel změny, které nebyly uloženy:
+
+%1
+%n cílových řádků, poslední změna: %2
+
+Chcete je obnovit? „Ne“ je zahodí, „Zrušit“ je ponechá pro pozdější spuštění.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n rows re-timed: factor %1, offset %2 frames.</source>
         <extracomment>%n is the number of rows whose frames changed, %1 the factor, %2 the offset in frames.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n řádek má nové časování (činitel %1, posun ve snímcích: %2).</numerusform>
+            <numerusform>%n řádky mají nové časování (činitel %1, posun ve snímcích: %2).</numerusform>
+            <numerusform>%n řádků má nové časování (činitel %1, posun ve snímcích: %2).</numerusform>
         </translation>
     </message>
     <message>
         <source>the lock cannot be taken</source>
-        <translation type="unfinished"></translation>
+        <translation>zámek nelze získat</translation>
     </message>
 </context>
 <context>

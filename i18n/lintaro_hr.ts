@@ -289,11 +289,11 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>The file is not a session file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ovo nije datoteka sesije.</translation>
     </message>
     <message>
         <source>The session was written by another version of Lintaro.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sesiju je zapisala druga verzija programa Lintaro.</translation>
     </message>
 </context>
 <context>
@@ -1030,10 +1030,6 @@ Nažalost, %1 nije valjana brzina sličica. Pokušajte promijeniti decimalni sep
         <translation>sinkronizacija</translation>
     </message>
     <message>
-        <source>%1 rows re-timed: factor %2, offset %3 frames.</source>
-        <translation type="vanished">Broj redaka s novim vremenima: %1 (faktor %2, pomak u sličicama: %3).</translation>
-    </message>
-    <message>
         <source>Frame %1, %2, %3 fps</source>
         <translation>Sličica %1, %2, %3 sl./s</translation>
     </message>
@@ -1043,24 +1039,25 @@ Nažalost, %1 nije valjana brzina sličica. Pokušajte promijeniti decimalni sep
     </message>
     <message numerus="yes">
         <source>Unsaved changes restored: %n destination rows.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Vraćene su nespremljene promjene: %n ciljni redak.</numerusform>
+            <numerusform>Vraćene su nespremljene promjene: %n ciljna retka.</numerusform>
+            <numerusform>Vraćene su nespremljene promjene: %n ciljnih redaka.</numerusform>
         </translation>
     </message>
     <message>
         <source>Unsaved changes are not protected: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nespremljene promjene nisu zaštićene: %1</translation>
     </message>
     <message>
         <source>The session kept in %1 cannot be read: %2
 It is left in place.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sesiju spremljenu u mapi %1 nije moguće pročitati: %2
+Ostaje na svom mjestu.</translation>
     </message>
     <message>
         <source>(no file)</source>
-        <translation type="unfinished"></translation>
+        <translation>(bez datoteke)</translation>
     </message>
     <message numerus="yes">
         <source>Lintaro found changes that were not saved:
@@ -1069,24 +1066,39 @@ It is left in place.</source>
 %n destination rows, last changed %2
 
 Restore them? No discards them, Cancel keeps them for a later start.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Lintaro je pronašao promjene koje nisu spremljene:
+
+%1
+%n ciljni redak, zadnja promjena: %2
+
+Želite li ih vratiti? „Ne“ ih odbacuje, „Odustani“ ih čuva za neko kasnije pokretanje.</numerusform>
+            <numerusform>Lintaro je pronašao promjene koje nisu spremljene:
+
+%1
+%n ciljna retka, zadnja promjena: %2
+
+Želite li ih vratiti? „Ne“ ih odbacuje, „Odustani“ ih čuva za neko kasnije pokretanje.</numerusform>
+            <numerusform>Lintaro je pronašao promjene koje nisu spremljene:
+
+%1
+%n ciljnih redaka, zadnja promjena: %2
+
+Želite li ih vratiti? „Ne“ ih odbacuje, „Odustani“ ih čuva za neko kasnije pokretanje.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n rows re-timed: factor %1, offset %2 frames.</source>
         <extracomment>%n is the number of rows whose frames changed, %1 the factor, %2 the offset in frames.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n redak ima nova vremena (faktor %1, pomak u sličicama: %2).</numerusform>
+            <numerusform>%n retka imaju nova vremena (faktor %1, pomak u sličicama: %2).</numerusform>
+            <numerusform>%n redaka ima nova vremena (faktor %1, pomak u sličicama: %2).</numerusform>
         </translation>
     </message>
     <message>
         <source>the lock cannot be taken</source>
-        <translation type="unfinished"></translation>
+        <translation>nije moguće preuzeti zaključavanje</translation>
     </message>
 </context>
 <context>

@@ -289,11 +289,11 @@ Czy chcesz go zastąpić?</translation>
     </message>
     <message>
         <source>The file is not a session file.</source>
-        <translation type="unfinished"></translation>
+        <translation>To nie jest plik sesji.</translation>
     </message>
     <message>
         <source>The session was written by another version of Lintaro.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sesję zapisała inna wersja programu Lintaro.</translation>
     </message>
 </context>
 <context>
@@ -1030,10 +1030,6 @@ Niestety %1 nie jest prawidłową liczbą klatek na sekundę. Spróbuj zmienić 
         <translation>synchronizacja</translation>
     </message>
     <message>
-        <source>%1 rows re-timed: factor %2, offset %3 frames.</source>
-        <translation type="vanished">Liczba wierszy ze zmienionymi czasami: %1 (współczynnik %2, przesunięcie w klatkach: %3).</translation>
-    </message>
-    <message>
         <source>Frame %1, %2, %3 fps</source>
         <translation>Klatka %1, %2, %3 kl./s</translation>
     </message>
@@ -1043,24 +1039,25 @@ Niestety %1 nie jest prawidłową liczbą klatek na sekundę. Spróbuj zmienić 
     </message>
     <message numerus="yes">
         <source>Unsaved changes restored: %n destination rows.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Przywrócono niezapisane zmiany: %n wiersz docelowy.</numerusform>
+            <numerusform>Przywrócono niezapisane zmiany: %n wiersze docelowe.</numerusform>
+            <numerusform>Przywrócono niezapisane zmiany: %n wierszy docelowych.</numerusform>
         </translation>
     </message>
     <message>
         <source>Unsaved changes are not protected: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Niezapisane zmiany nie są chronione: %1</translation>
     </message>
     <message>
         <source>The session kept in %1 cannot be read: %2
 It is left in place.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można odczytać sesji przechowywanej w katalogu %1: %2
+Sesja pozostaje na swoim miejscu.</translation>
     </message>
     <message>
         <source>(no file)</source>
-        <translation type="unfinished"></translation>
+        <translation>(brak pliku)</translation>
     </message>
     <message numerus="yes">
         <source>Lintaro found changes that were not saved:
@@ -1069,24 +1066,39 @@ It is left in place.</source>
 %n destination rows, last changed %2
 
 Restore them? No discards them, Cancel keeps them for a later start.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Program Lintaro znalazł zmiany, które nie zostały zapisane:
+
+%1
+%n wiersz docelowy, ostatnia zmiana: %2
+
+Czy je przywrócić? „Nie” je odrzuca, „Anuluj” zachowuje je na późniejsze uruchomienie.</numerusform>
+            <numerusform>Program Lintaro znalazł zmiany, które nie zostały zapisane:
+
+%1
+%n wiersze docelowe, ostatnia zmiana: %2
+
+Czy je przywrócić? „Nie” je odrzuca, „Anuluj” zachowuje je na późniejsze uruchomienie.</numerusform>
+            <numerusform>Program Lintaro znalazł zmiany, które nie zostały zapisane:
+
+%1
+%n wierszy docelowych, ostatnia zmiana: %2
+
+Czy je przywrócić? „Nie” je odrzuca, „Anuluj” zachowuje je na późniejsze uruchomienie.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n rows re-timed: factor %1, offset %2 frames.</source>
         <extracomment>%n is the number of rows whose frames changed, %1 the factor, %2 the offset in frames.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n wiersz ma nowe czasy (współczynnik %1, przesunięcie w klatkach: %2).</numerusform>
+            <numerusform>%n wiersze mają nowe czasy (współczynnik %1, przesunięcie w klatkach: %2).</numerusform>
+            <numerusform>%n wierszy ma nowe czasy (współczynnik %1, przesunięcie w klatkach: %2).</numerusform>
         </translation>
     </message>
     <message>
         <source>the lock cannot be taken</source>
-        <translation type="unfinished"></translation>
+        <translation>nie można założyć blokady</translation>
     </message>
 </context>
 <context>

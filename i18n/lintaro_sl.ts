@@ -289,11 +289,11 @@ Ali jo želite zamenjati?</translation>
     </message>
     <message>
         <source>The file is not a session file.</source>
-        <translation type="unfinished"></translation>
+        <translation>To ni datoteka seje.</translation>
     </message>
     <message>
         <source>The session was written by another version of Lintaro.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sejo je zapisala druga različica programa Lintaro.</translation>
     </message>
 </context>
 <context>
@@ -1039,10 +1039,6 @@ Sorry, %1 is not a valid framerate number. Try to change decimal separator (use 
         <translation>Sinhronizacija</translation>
     </message>
     <message>
-        <source>%1 rows re-timed: factor %2, offset %3 frames.</source>
-        <translation type="vanished">Število vrstic z novimi časi: %1 (faktor %2, zamik v sličicah: %3).</translation>
-    </message>
-    <message>
         <source>Frame %1, %2, %3 fps</source>
         <translation>Sličica %1, %2, %3 sl./s</translation>
     </message>
@@ -1052,25 +1048,26 @@ Sorry, %1 is not a valid framerate number. Try to change decimal separator (use 
     </message>
     <message numerus="yes">
         <source>Unsaved changes restored: %n destination rows.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Neshranjene spremembe so obnovljene: %n ciljna vrstica.</numerusform>
+            <numerusform>Neshranjene spremembe so obnovljene: %n ciljni vrstici.</numerusform>
+            <numerusform>Neshranjene spremembe so obnovljene: %n ciljne vrstice.</numerusform>
+            <numerusform>Neshranjene spremembe so obnovljene: %n ciljnih vrstic.</numerusform>
         </translation>
     </message>
     <message>
         <source>Unsaved changes are not protected: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Neshranjene spremembe niso zaščitene: %1</translation>
     </message>
     <message>
         <source>The session kept in %1 cannot be read: %2
 It is left in place.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seje, shranjene v mapi %1, ni mogoče prebrati: %2
+Ostane na svojem mestu.</translation>
     </message>
     <message>
         <source>(no file)</source>
-        <translation type="unfinished"></translation>
+        <translation>(brez datoteke)</translation>
     </message>
     <message numerus="yes">
         <source>Lintaro found changes that were not saved:
@@ -1079,26 +1076,46 @@ It is left in place.</source>
 %n destination rows, last changed %2
 
 Restore them? No discards them, Cancel keeps them for a later start.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Lintaro je našel spremembe, ki niso bile shranjene:
+
+%1
+%n ciljna vrstica, zadnja sprememba: %2
+
+Ali jih želite obnoviti? »Ne« jih zavrže, »Prekliči« jih ohrani za poznejši zagon.</numerusform>
+            <numerusform>Lintaro je našel spremembe, ki niso bile shranjene:
+
+%1
+%n ciljni vrstici, zadnja sprememba: %2
+
+Ali jih želite obnoviti? »Ne« jih zavrže, »Prekliči« jih ohrani za poznejši zagon.</numerusform>
+            <numerusform>Lintaro je našel spremembe, ki niso bile shranjene:
+
+%1
+%n ciljne vrstice, zadnja sprememba: %2
+
+Ali jih želite obnoviti? »Ne« jih zavrže, »Prekliči« jih ohrani za poznejši zagon.</numerusform>
+            <numerusform>Lintaro je našel spremembe, ki niso bile shranjene:
+
+%1
+%n ciljnih vrstic, zadnja sprememba: %2
+
+Ali jih želite obnoviti? »Ne« jih zavrže, »Prekliči« jih ohrani za poznejši zagon.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n rows re-timed: factor %1, offset %2 frames.</source>
         <extracomment>%n is the number of rows whose frames changed, %1 the factor, %2 the offset in frames.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Novi časi za %n vrstico (faktor %1, zamik v sličicah: %2).</numerusform>
+            <numerusform>Novi časi za %n vrstici (faktor %1, zamik v sličicah: %2).</numerusform>
+            <numerusform>Novi časi za %n vrstice (faktor %1, zamik v sličicah: %2).</numerusform>
+            <numerusform>Novi časi za %n vrstic (faktor %1, zamik v sličicah: %2).</numerusform>
         </translation>
     </message>
     <message>
         <source>the lock cannot be taken</source>
-        <translation type="unfinished"></translation>
+        <translation>zaklepa ni mogoče pridobiti</translation>
     </message>
 </context>
 <context>
