@@ -289,11 +289,11 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>The file is not a session file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei ist keine Sitzungsdatei.</translation>
     </message>
     <message>
         <source>The session was written by another version of Lintaro.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Sitzung wurde von einer anderen Version von Lintaro geschrieben.</translation>
     </message>
 </context>
 <context>
@@ -1021,10 +1021,6 @@ Leider ist %1 keine gültige Bildrate. Versuchen Sie, das Dezimaltrennzeichen zu
         <translation>Synchronisieren</translation>
     </message>
     <message>
-        <source>%1 rows re-timed: factor %2, offset %3 frames.</source>
-        <translation type="vanished">Zeiten neu berechnet in Zeilen: %1; Faktor %2, Versatz %3 Bilder.</translation>
-    </message>
-    <message>
         <source>Frame %1, %2, %3 fps</source>
         <translation>Bild %1, %2, %3 fps</translation>
     </message>
@@ -1034,23 +1030,24 @@ Leider ist %1 keine gültige Bildrate. Versuchen Sie, das Dezimaltrennzeichen zu
     </message>
     <message numerus="yes">
         <source>Unsaved changes restored: %n destination rows.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Ungespeicherte Änderungen wiederhergestellt: %n Zielzeile.</numerusform>
+            <numerusform>Ungespeicherte Änderungen wiederhergestellt: %n Zielzeilen.</numerusform>
         </translation>
     </message>
     <message>
         <source>Unsaved changes are not protected: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungespeicherte Änderungen sind nicht geschützt: %1</translation>
     </message>
     <message>
         <source>The session kept in %1 cannot be read: %2
 It is left in place.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die in %1 aufbewahrte Sitzung kann nicht gelesen werden: %2
+Sie bleibt, wo sie ist.</translation>
     </message>
     <message>
         <source>(no file)</source>
-        <translation type="unfinished"></translation>
+        <translation>(keine Datei)</translation>
     </message>
     <message numerus="yes">
         <source>Lintaro found changes that were not saved:
@@ -1059,22 +1056,32 @@ It is left in place.</source>
 %n destination rows, last changed %2
 
 Restore them? No discards them, Cancel keeps them for a later start.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Lintaro hat Änderungen gefunden, die nicht gespeichert wurden:
+
+%1
+%n Zielzeile, zuletzt geändert %2
+
+Sollen sie wiederhergestellt werden? „Nein“ verwirft sie, „Abbrechen“ bewahrt sie für einen späteren Start auf.</numerusform>
+            <numerusform>Lintaro hat Änderungen gefunden, die nicht gespeichert wurden:
+
+%1
+%n Zielzeilen, zuletzt geändert %2
+
+Sollen sie wiederhergestellt werden? „Nein“ verwirft sie, „Abbrechen“ bewahrt sie für einen späteren Start auf.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n rows re-timed: factor %1, offset %2 frames.</source>
         <extracomment>%n is the number of rows whose frames changed, %1 the factor, %2 the offset in frames.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Zeiten neu berechnet in Zeilen: %n; Faktor %1, Versatz %2 Bilder.</numerusform>
+            <numerusform>Zeiten neu berechnet in Zeilen: %n; Faktor %1, Versatz %2 Bilder.</numerusform>
         </translation>
     </message>
     <message>
         <source>the lock cannot be taken</source>
-        <translation type="unfinished"></translation>
+        <translation>die Sperre kann nicht gesetzt werden</translation>
     </message>
 </context>
 <context>

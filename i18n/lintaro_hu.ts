@@ -289,11 +289,11 @@ Szeretné lecserélni?</translation>
     </message>
     <message>
         <source>The file is not a session file.</source>
-        <translation type="unfinished"></translation>
+        <translation>A fájl nem munkamenetfájl.</translation>
     </message>
     <message>
         <source>The session was written by another version of Lintaro.</source>
-        <translation type="unfinished"></translation>
+        <translation>A munkamenetet a Lintaro egy másik verziója írta.</translation>
     </message>
 </context>
 <context>
@@ -1012,10 +1012,6 @@ Sajnos a(z) %1 nem érvényes képkockasebesség. Próbálja meg módosítani a 
         <translation>Szinkronizálás</translation>
     </message>
     <message>
-        <source>%1 rows re-timed: factor %2, offset %3 frames.</source>
-        <translation type="vanished">%1 sor újraidőzítve: tényező %2, eltolás %3 képkocka.</translation>
-    </message>
-    <message>
         <source>Frame %1, %2, %3 fps</source>
         <translation>%1. képkocka, %2, %3 fps</translation>
     </message>
@@ -1025,22 +1021,23 @@ Sajnos a(z) %1 nem érvényes képkockasebesség. Próbálja meg módosítani a 
     </message>
     <message numerus="yes">
         <source>Unsaved changes restored: %n destination rows.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Nem mentett változtatások visszaállítva: %n célsor.</numerusform>
         </translation>
     </message>
     <message>
         <source>Unsaved changes are not protected: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>A nem mentett változtatások nincsenek védve: %1</translation>
     </message>
     <message>
         <source>The session kept in %1 cannot be read: %2
 It is left in place.</source>
-        <translation type="unfinished"></translation>
+        <translation>A(z) %1 mappában őrzött munkamenet nem olvasható be: %2
+A munkamenet a helyén marad.</translation>
     </message>
     <message>
         <source>(no file)</source>
-        <translation type="unfinished"></translation>
+        <translation>(nincs fájl)</translation>
     </message>
     <message numerus="yes">
         <source>Lintaro found changes that were not saved:
@@ -1049,20 +1046,25 @@ It is left in place.</source>
 %n destination rows, last changed %2
 
 Restore them? No discards them, Cancel keeps them for a later start.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>A Lintaro nem mentett változtatásokat talált:
+
+%1
+%n célsor, utolsó változtatás: %2
+
+Visszaállítja őket? A „Nem” elveti őket, a „Mégse” egy későbbi indításig megőrzi őket.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n rows re-timed: factor %1, offset %2 frames.</source>
         <extracomment>%n is the number of rows whose frames changed, %1 the factor, %2 the offset in frames.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n sor újraidőzítve: tényező %1, eltolás %2 képkocka.</numerusform>
         </translation>
     </message>
     <message>
         <source>the lock cannot be taken</source>
-        <translation type="unfinished"></translation>
+        <translation>a zárolás nem szerezhető meg</translation>
     </message>
 </context>
 <context>

@@ -289,11 +289,11 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>The file is not a session file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл не является файлом сеанса.</translation>
     </message>
     <message>
         <source>The session was written by another version of Lintaro.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сеанс записан другой версией Lintaro.</translation>
     </message>
 </context>
 <context>
@@ -1030,10 +1030,6 @@ Sorry, %1 is not a valid framerate number. Try to change decimal separator (use 
         <translation>Синхронизация</translation>
     </message>
     <message>
-        <source>%1 rows re-timed: factor %2, offset %3 frames.</source>
-        <translation type="vanished">Пересчитано время строк: %1; коэффициент %2, сдвиг в кадрах %3.</translation>
-    </message>
-    <message>
         <source>Frame %1, %2, %3 fps</source>
         <translation>Кадр %1, %2, %3 кадр/с</translation>
     </message>
@@ -1043,24 +1039,25 @@ Sorry, %1 is not a valid framerate number. Try to change decimal separator (use 
     </message>
     <message numerus="yes">
         <source>Unsaved changes restored: %n destination rows.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Несохранённые изменения восстановлены: %n целевая строка.</numerusform>
+            <numerusform>Несохранённые изменения восстановлены: %n целевые строки.</numerusform>
+            <numerusform>Несохранённые изменения восстановлены: %n целевых строк.</numerusform>
         </translation>
     </message>
     <message>
         <source>Unsaved changes are not protected: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Несохранённые изменения не защищены: %1</translation>
     </message>
     <message>
         <source>The session kept in %1 cannot be read: %2
 It is left in place.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся прочитать сеанс, хранящийся в %1: %2
+Он оставлен на месте.</translation>
     </message>
     <message>
         <source>(no file)</source>
-        <translation type="unfinished"></translation>
+        <translation>(нет файла)</translation>
     </message>
     <message numerus="yes">
         <source>Lintaro found changes that were not saved:
@@ -1069,24 +1066,39 @@ It is left in place.</source>
 %n destination rows, last changed %2
 
 Restore them? No discards them, Cancel keeps them for a later start.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Lintaro обнаружил несохранённые изменения:
+
+%1
+%n целевая строка, последнее изменение: %2
+
+Восстановить их? «Нет» удаляет их, «Отмена» сохраняет их до следующего запуска.</numerusform>
+            <numerusform>Lintaro обнаружил несохранённые изменения:
+
+%1
+%n целевые строки, последнее изменение: %2
+
+Восстановить их? «Нет» удаляет их, «Отмена» сохраняет их до следующего запуска.</numerusform>
+            <numerusform>Lintaro обнаружил несохранённые изменения:
+
+%1
+%n целевых строк, последнее изменение: %2
+
+Восстановить их? «Нет» удаляет их, «Отмена» сохраняет их до следующего запуска.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n rows re-timed: factor %1, offset %2 frames.</source>
         <extracomment>%n is the number of rows whose frames changed, %1 the factor, %2 the offset in frames.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Пересчитано время строк: %n; коэффициент %1, сдвиг в кадрах %2.</numerusform>
+            <numerusform>Пересчитано время строк: %n; коэффициент %1, сдвиг в кадрах %2.</numerusform>
+            <numerusform>Пересчитано время строк: %n; коэффициент %1, сдвиг в кадрах %2.</numerusform>
         </translation>
     </message>
     <message>
         <source>the lock cannot be taken</source>
-        <translation type="unfinished"></translation>
+        <translation>не удаётся получить блокировку</translation>
     </message>
 </context>
 <context>
