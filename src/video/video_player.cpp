@@ -307,8 +307,8 @@ void VideoPlayer::drainEvents() {
             const double position = DoubleProperty(mpv_, "time-pos");
             const int64_t asked = startingUp_ ? 0 : seeking_;
             int64_t shown = std::min(asked >= 0 ? FrameAfterSeek(position, facts_.fps, asked)
-                                                      : FrameAtSeconds(position, facts_.fps),
-                                           facts_.lastFrame);
+                                                : FrameAtSeconds(position, facts_.fps),
+                                     facts_.lastFrame);
             // At the end of the file libmpv may report the position of the frame before the last
             // while the picture is the last frame, the one asked for.
             if (asked >= 0 && asked == facts_.lastFrame && shown == asked - 1) shown = asked;
