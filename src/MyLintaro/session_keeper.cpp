@@ -160,7 +160,9 @@ SessionKeeper::SessionKeeper(TForm1& form, std::unique_ptr<SessionStore> store, 
     retryTimer_.start();
     connect(store_.get(), &SessionStore::failed, this, &SessionKeeper::showFailure,
             Qt::QueuedConnection);
-    if (store_->failing() && !store_->failure().isEmpty()) showFailure(store_->failure());
+    // Said once the start-up's own loads have spoken, so that their messages do not hide it.
+    if (store_->failing() && !store_->failure().isEmpty())
+        QTimer::singleShot(0, this, [this] { showFailure(store_->failure()); });
     connectFields();
     // A new file for a window that already holds lists starts with all of it; a restored
     // session's file goes on as it is.

@@ -348,9 +348,12 @@ TEST_F(SessionTest, AFolderThatCannotBeWrittenStopsNothingAndSaysSoOnce) {
     const QString blocked = state.path() + "/blocked";
     { std::ofstream(blocked.toStdString()) << "x"; }
     form->keepSession(SessionStore::create(blocked + "/lintaro/sessions"));
+    // A file named on the command line loads before the first event: its message must not hide
+    // the warning.
+    load();
+    QCoreApplication::processEvents();
     const QString said = form->panelText(0);
     EXPECT_TRUE(said.startsWith("Unsaved changes are not protected: ")) << said.toStdString();
-    load();
     Click(form, "Button3");
     ClickRow(form, 1);
     Click(form, "Button6");
