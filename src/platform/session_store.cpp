@@ -54,7 +54,7 @@ void SyncFolder(const QString& folder) {
 
 QString SessionsFolder() {
     QString state = qEnvironmentVariable("XDG_STATE_HOME");
-    // The base directory specification ignores a relative path.
+    // A relative XDG_STATE_HOME is not to be used: the desktop falls back to ~/.local/state.
     if (state.isEmpty() || !QDir::isAbsolutePath(state))
         state = QDir::homePath() + QStringLiteral("/.local/state");
     return state + QStringLiteral("/lintaro/sessions");
@@ -63,7 +63,7 @@ QString SessionsFolder() {
 bool MakePrivateFolder(const QString& path, QString* reason) {
     const QString parent = QFileInfo(path).path();
     if (!QFileInfo(parent).isDir()) {
-        // The state folder itself may be missing: the base directory specification asks 0700.
+        // The state folder itself may be missing: a new one is the user's alone (0700).
         if (!MakePrivateFolder(parent, reason)) return false;
     }
     if (::mkdir(Native(path).constData(), 0700) != 0 && errno != EEXIST) {
